@@ -5,6 +5,23 @@
 
 namespace tovalune {
 
+PixelRect overlap(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.left, b.left);
+  const int top = std::max(a.top, b.top);
+  const PixelRect shared{left, top, std::min(a.left + a.width, b.left + b.width) - left,
+                         std::min(a.top + a.height, b.top + b.height) - top};
+  return shared.empty() ? PixelRect{} : shared;
+}
+
+PixelRect enclosing(const PixelRect& a, const PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int left = std::min(a.left, b.left);
+  const int top = std::min(a.top, b.top);
+  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+          std::max(a.top + a.height, b.top + b.height) - top};
+}
+
 Rect Transform::bounds(const Rect& box) const {
   const Vec2 corner = (*this)({box.x, box.y});
   const Vec2 across = xAxis * box.width;

@@ -63,6 +63,25 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// A block of whole pixels, counted from the top left corner of an image or a window.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  constexpr bool empty() const { return width <= 0 || height <= 0; }
+  constexpr Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// The pixels that lie in both blocks; empty if there are none.
+PixelRect overlap(const PixelRect& a, const PixelRect& b);
+
+/// The smallest block that holds both. An empty block adds nothing.
+PixelRect enclosing(const PixelRect& a, const PixelRect& b);
+
 /// An affine map of the plane: (x, y) goes to xAxis * x + yAxis * y + origin.
 struct Transform {
   Vec2 xAxis{1, 0};

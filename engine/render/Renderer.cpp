@@ -1,0 +1,152 @@
+#include "engine/render/Renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace tovalune {
+namespace {
+
+constexpr std::size_t kQuadsPerCall = 1024;
+constexpr std::array kCornersOfTwoTriangles{0, 1, 2, 2, 1, 3};
+
+enum Attribute : GLuint { kPosition, kTexel, kTint };
+
+constexpr const char* kVertexShader = R"(
+  uniform vec4 projection;
+  attribute vec2 position;
+  attribute vec2 texel;
+  attribute vec4 tint;
+  varying vec2 pixelTexel;
+  varying vec4 pixelTint;
+  void main() {
+    gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+    pixelTexel = texel;
+    pixelTint = tint;
+  })";
+
+// The bias picks the smallest mipmap that is no smaller than what is shown, which keeps it sharp.
+constexpr const char* kFragmentShader = R"(
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  precision highp float;
+  #else
+  precision mediump float;
+  #endif
+  uniform sampler2D picture;
+  varying vec2 pixelTexel;
+  varying vec4 pixelTint;
+  void main() { gl_FragColor = texture2D(picture, pixelTexel, -0.5) * pixelTint; })";
+
+void attachShader(GLuint program, GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void useBlend(Blend blend) {
+  switch (blend) {
+    case Blend::over: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::add: return glBlendFunc(GL_ONE, GL_ONE);
+    case Blend::saturate: return glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE);
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer() : program_(glCreateProgram()) {
+  attachShader(program_, GL_VERTEX_SHADER, kVertexShader);
+  attachShader(program_, GL_FRAGMENT_SHADER, kFragmentShader);
+  glBindAttribLocation(program_, kPosition, "position");
+  glBindAttribLocation(program_, kTexel, "texel");
+  glBindAttribLocation(program_, kTint, "tint");
+  glLinkProgram(program_);
+  glUseProgram(program_);
+  projectionUniform_ = glGetUniformLocation(program_, "projection");
+
+  for (const Attribute attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  vertices_.reserve(kQuadsPerCall * kCornersOfTwoTriangles.size());
+}
+
+Renderer::~Renderer() { glDeleteProgram(program_); }
+
+void Renderer::begin(const Surface& surface) {
+  const PixelRect& viewport = surface.viewport;
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  glViewport(viewport.left, viewport.top, viewport.width, viewport.height);
+  // A texture keeps its top row first, the window its bottom row.
+  const float up = surface.framebuffer == 0 ? 1 : -1;
+  glUniform4f(projectionUniform_, 2 / surface.size.width, 2 * up / surface.size.height, -1, -up);
+  pixelsPerUnit_ = viewport.size().width / surface.size.width;
+  drawCalls_ = 0;
+}
+
+void Renderer::end() { flush(); }
+
+void Renderer::clear(Color premultiplied) {
+  flush();
+  glClearColor(premultiplied.r / 255.0f, premultiplied.g / 255.0f, premultiplied.b / 255.0f,
+               premultiplied.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::draw(const Picture& picture, const Transform& toSurface, const Ink& ink) {
+  if (!picture) return;
+  const float scale = std::max(length(toSurface.xAxis), length(toSurface.yAxis));
+  if (scale == 0) return;
+  if (scale * pixelsPerUnit_ < 0.5f) picture.texture->prepareToShrink();
+
+  const auto [width, height] = picture.area.size();
+  draw(picture,
+       Corners{toSurface({0, 0}), toSurface({width, 0}), toSurface({0, height}),
+               toSurface({width, height})},
+       ink);
+}
+
+void Renderer::draw(const Picture& picture, const Corners& corners, const Ink& ink) {
+  if (!picture || ink.tint == kTransparent) return;
+  if (picture.texture.get() != texture_ || ink.blend != ink_.blend || ink.filter != ink_.filter ||
+      vertices_.size() == vertices_.capacity()) {
+    flush();
+    texture_ = picture.texture.get();
+    ink_ = ink;
+  }
+
+  const auto [width, height] = texture_->area().size();
+  const PixelRect& area = picture.area;
+  const float left = area.left / width;
+  const float right = (area.left + area.width) / width;
+  const float top = area.top / height;
+  const float bottom = (area.top + area.height) / height;
+  const Corners texels{{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
+  for (const int corner : kCornersOfTwoTriangles) {
+    vertices_.push_back({corners[corner], texels[corner], ink.tint});
+  }
+}
+
+Image Renderer::read(PixelRect block) {
+  flush();
+  Image image(block.width, block.height);
+  glReadPixels(block.left, block.top, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels().data());
+  return image;
+}
+
+void Renderer::flush() {
+  if (vertices_.empty()) return;
+  texture_->bind(ink_.filter);
+  useBlend(ink_.blend);
+  const Vertex& first = vertices_.front();
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+  glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texel);
+  glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  vertices_.clear();
+  ++drawCalls_;
+}
+
+}  // namespace tovalune
