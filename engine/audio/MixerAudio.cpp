@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudio.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/io/Assets.hpp"
