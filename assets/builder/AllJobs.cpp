@@ -1,0 +1,28 @@
+#include "assets/builder/AllJobs.hpp"
+
+#include <array>
+
+#include "assets/builder/pictures/ListedPictures.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+using Family = Jobs (*)(const Sources&);
+
+/// Jobs start in this order, so families with slow jobs come first.
+constexpr auto kFamilies = std::to_array<Family>({
+    listedPictureJobs,
+});
+
+}  // namespace
+
+Jobs allJobs(const Sources& sources) {
+  Jobs jobs;
+  for (const Family family : kFamilies) {
+    for (Job& job : family(sources)) jobs.push_back(std::move(job));
+  }
+  return jobs;
+}
+
+}  // namespace tovalune::builder
