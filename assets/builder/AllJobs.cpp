@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "assets/builder/OtherFiles.hpp"
+#include "assets/builder/guides/GuidePictures.hpp"
+#include "assets/builder/pictures/CountingPictures.hpp"
+#include "assets/builder/pictures/KanaPictures.hpp"
 #include "assets/builder/pictures/ListedPictures.hpp"
 
 namespace tovalune::builder {
@@ -13,6 +17,10 @@ using Family = Jobs (*)(const Sources&);
 /// Jobs start in this order, so families with slow jobs come first.
 constexpr auto kFamilies = std::to_array<Family>({
     listedPictureJobs,
+    kanaPictureJobs,
+    countingPictureJobs,
+    guidePictureJobs,
+    otherFileJobs,
 });
 
 }  // namespace

@@ -147,7 +147,9 @@ class Composer {
 std::string compose(const Path& drawing, const Values& values, const IconSet& icons,
                     const StrokeSet& strokes) {
   std::ostringstream text;
-  Composer(icons, strokes).drawing(drawing, values, 0).save(text, "", pugi::format_raw);
+  Composer(icons, strokes)
+      .drawing(drawing, values, 0)
+      .save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return std::move(text).str();
 }
 

@@ -1,0 +1,85 @@
+#include "assets/builder/pictures/KanaPictures.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/content/Kana.hpp"
+#include "assets/builder/pictures/Palette.hpp"
+#include "assets/builder/pictures/Picture.hpp"
+#include "assets/builder/pictures/Sticker.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+/// The kana that start the gojūon's second and later rows.
+constexpr std::array kRowStarts{6, 11, 16, 21, 26, 31, 36, 39, 44, 46};
+
+constexpr int kSky = 15;
+
+/// The writing scene lays some words over the foot of their picture, which then stays empty.
+struct EmptyFoot {
+  int kana;
+  float share;
+};
+constexpr std::array<EmptyFoot, 6> kEmptyFeet{
+    {{1, 1 / 4.0f}, {5, 1 / 4.0f}, {34, 1 / 4.0f}, {6, 1 / 7.0f}, {28, 1 / 7.0f}, {32, 1 / 7.0f}}};
+
+int rowOf(int number) { return std::ranges::upper_bound(kRowStarts, number) - kRowStarts.begin(); }
+
+float emptyFootOf(int number) {
+  const auto* foot = std::ranges::find(kEmptyFeet, number, &EmptyFoot::kana);
+  return foot == kEmptyFeet.end() ? 0 : foot->share;
+}
+
+std::string subjectOf(int number) {
+  return number == kSky ? "sky.svg" : fmt::format("icon:{}", kana(number).icon);
+}
+
+Values writtenWord(int number) {
+  const Kana& letter = kana(number);
+  Values values = colored(letter.word, number - 1);
+  for (const std::string_view each : charactersOf(letter.word)) {
+    values["taught"] += each == letter.hiragana ? each : " ";
+  }
+  return values;
+}
+
+std::vector<Picture> picturesOf(int number) {
+  const Kana& letter = kana(number);
+  const auto name = [&](std::string_view prefix) {
+    return fmt::format("{}{:02}.png", prefix, number);
+  };
+  const int row = rowOf(number);
+  const char* wordSheet = number <= kKanaCount / 2 ? "Image_GAMEPIC01" : "Image_GAMEPIC02";
+  return {
+      {name("h"), "letters/tile.svg", 200, 200, colored(letter.hiragana, row), "Image_WRITEGANA01"},
+      {name("k"), "letters/tile.svg", 200, 200, colored(letter.katakana, row), "Image_WRITEGANA02"},
+      {name("hc"), "letters/chosen-tile.svg", 200, 200, colored(letter.hiragana, row),
+       "Image_ISFOR01"},
+      {name("gh"), "letters/glyph.svg", 400, 400, colored(letter.hiragana, number - 1)},
+      {name("gk"), "letters/glyph.svg", 400, 400, colored(letter.katakana, number - 1)},
+      {name("p"), kSticker, 340, 340, sticker(subjectOf(number), emptyFootOf(number))},
+      {name("sp"), kSticker, 280, 280, sticker(subjectOf(number)), wordSheet},
+      {.name = name("w"),
+       .drawing = "words/word.svg",
+       .width = 480,
+       .height = 120,
+       .values = writtenWord(number),
+       .trimmed = true},
+  };
+}
+
+}  // namespace
+
+Jobs kanaPictureJobs(const Sources& sources) {
+  Jobs jobs;
+  for (int number = 1; number <= kKanaCount; ++number) {
+    for (Picture& picture : picturesOf(number))
+      jobs.push_back(pictureJob(std::move(picture), sources));
+  }
+  return jobs;
+}
+
+}  // namespace tovalune::builder
