@@ -71,6 +71,13 @@ TEST_F(PictureTest, ADrawingInlinedTwiceKeepsItsOwnColoursAndIds) {
   }
 }
 
+TEST_F(PictureTest, LettersInAFontWhoseNameHoldsANumber) {
+  const auto lettered = [&](const std::string& font) {
+    return picture("<text y='80' font-size='80' " + font + ">R</text>");
+  };
+  EXPECT_TRUE(lettered("font-family='M PLUS 1'") == lettered(R"(style="font-family:'M PLUS 1'")"));
+}
+
 TEST_F(PictureTest, NamesWhatIsMissingOrWrong) {
   struct Case {
     const char* body;

@@ -18,7 +18,7 @@ namespace tovalune::builder {
 namespace {
 
 constexpr float kOutlineWidth = 4;
-constexpr float kArrowHeadLength = 13;
+constexpr float kArrowHeadLength = 15;
 
 /// The numbers' wide channels take larger hints.
 constexpr float kKanaHintScale = 1;

@@ -23,6 +23,10 @@ constexpr std::array<Choice, 8> kBadgeShifts{
 constexpr std::array<Choice, 6> kArrowDelays{{{0, 0}, {15, 4}, {30, 5}, {45, 6}, {60, 7}, {80, 9}}};
 constexpr std::array<Choice, 5> kArrowLengths{{{80, 0}, {64, 0.5f}, {50, 1}, {38, 2}, {28, 4}}};
 
+/// An arrow that turns into a stroke's hook points nowhere.
+constexpr float kStraightEnough = 0.94f;
+constexpr float kBentCost = 5;
+
 /// An arrow may reach this far into the round end of the channel.
 constexpr float kOvershoot = 12;
 /// The stretch over which a stroke's heading is taken, long enough to pass the brush's small hooks.
@@ -45,6 +49,10 @@ Vec2 pointOnExtended(const Polyline& stroke, float travelled) {
   return point + outwards * (std::abs(travelled - nearest) / length(outwards));
 }
 
+bool isBent(const Polyline& arrow) {
+  return distance(arrow.front(), arrow.back()) < kStraightEnough * lengthOf(arrow);
+}
+
 /// Cheapest first.
 std::vector<Candidate> candidatesFor(const Polyline& stroke) {
   const float room = lengthOf(stroke) + kOvershoot;
@@ -58,7 +66,9 @@ std::vector<Candidate> candidatesFor(const Polyline& stroke) {
         for (int step = 0; step * kArrowSpacing <= size.value; ++step) {
           hint.arrow.push_back(pointOnExtended(stroke, from + step * kArrowSpacing));
         }
-        candidates.push_back({std::move(hint), shift.cost + delay.cost + size.cost});
+        const float cost =
+            shift.cost + delay.cost + size.cost + (isBent(hint.arrow) ? kBentCost : 0);
+        candidates.push_back({std::move(hint), cost});
       }
     }
   }

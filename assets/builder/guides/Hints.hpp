@@ -14,7 +14,7 @@ struct Hint {
 
 /// How far, edging included, guides/hint.svg draws around a badge's centre and an arrow's line.
 inline constexpr float kBadgeReach = 19;
-inline constexpr float kArrowReach = 9;
+inline constexpr float kArrowReach = 12;
 
 /// A hint for each stroke, none covering another: badges as near the strokes' starts, and arrows
 /// as early and as long, as that allows. Throws if there is no way.

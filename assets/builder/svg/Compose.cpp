@@ -71,6 +71,14 @@ void prefixIds(pugi::xml_node node, const std::string& prefix) {
   for (const pugi::xml_node child : node.children()) prefixIds(child, prefix);
 }
 
+/// Also quotes the name, since CSS takes a bare one with a number in it for a mistake.
+void requireFont(pugi::xml_attribute family) {
+  std::string name = family.value();
+  std::erase(name, '\'');
+  fontFile(name);
+  family = fmt::format("'{}'", name).c_str();
+}
+
 pugi::xml_document parse(const std::string& text, std::string_view name) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_string(text.c_str());
@@ -87,7 +95,7 @@ class Composer {
     pugi::xml_document document = parse(readFile(file), file.string());
     fillIn(document, values);
     for (const pugi::xpath_node& family : document.select_nodes("//@font-family")) {
-      fontFile(family.attribute().value());
+      requireFont(family.attribute());
     }
     for (const pugi::xpath_node& image : document.select_nodes("//image")) {
       replace(image.node(), contentOf(image.node(), file.parent_path(), values, depth));

@@ -18,6 +18,7 @@ constexpr float kAdvance = 90;
 /// The shrinking of the two digits that share a box, and the room between them.
 constexpr Vec2 kPairScale{0.66f, 0.86f};
 constexpr float kPairGap = 19;
+constexpr float kNarrowestDigit = 12;
 
 unsigned codePointOf(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character.front());
@@ -42,16 +43,19 @@ void append(Strokes& strokes, const Strokes& more) {
   strokes.insert(strokes.end(), more.begin(), more.end());
 }
 
+float roomFor(const Strokes& digit) {
+  return std::max(boundsOf(digit).width * kPairScale.x, kNarrowestDigit);
+}
+
+Strokes shrunkAround(const Strokes& digit, float middle) {
+  const Vec2 origin{middle - boundsOf(digit).centre().x * kPairScale.x,
+                    kStrokeBox * (1 - kPairScale.y) / 2};
+  return transformed(digit, {{kPairScale.x, 0}, {0, kPairScale.y}, origin});
+}
+
 Strokes pairInOneBox(const Strokes& tens, const Strokes& units) {
-  const float width = (boundsOf(tens).width + boundsOf(units).width) * kPairScale.x + kPairGap;
-  float left = (kStrokeBox - width) / 2;
-  Strokes pair;
-  for (const Strokes* digit : {&tens, &units}) {
-    const Rect bounds = boundsOf(*digit);
-    const Vec2 origin{left - bounds.x * kPairScale.x, kStrokeBox * (1 - kPairScale.y) / 2};
-    append(pair, transformed(*digit, {{kPairScale.x, 0}, {0, kPairScale.y}, origin}));
-    left += bounds.width * kPairScale.x + kPairGap;
-  }
+  Strokes pair = shrunkAround(tens, (kStrokeBox - kPairGap - roomFor(units)) / 2);
+  append(pair, shrunkAround(units, (kStrokeBox + kPairGap + roomFor(tens)) / 2));
   return pair;
 }
 
