@@ -4,7 +4,7 @@
 #include "assets/builder/core/Fail.hpp"
 #include "assets/builder/core/Output.hpp"
 #include "assets/builder/core/Process.hpp"
-#include "tests/assets/TestSources.hpp"
+#include "tests/assets/TinyAssets.hpp"
 
 namespace tovalune::builder {
 namespace {

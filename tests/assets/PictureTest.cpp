@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/builder/pictures/Picture.hpp"
-#include "tests/assets/TestSources.hpp"
+#include "tests/assets/TinyAssets.hpp"
 
 namespace tovalune::builder {
 namespace {

@@ -16,7 +16,13 @@ namespace {
 /// The kana that start the gojūon's second and later rows.
 constexpr std::array kRowStarts{6, 11, 16, 21, 26, 31, 36, 39, 44, 46};
 
-constexpr int kSky = 15;
+/// The icons that a drawing in words/ sets in scene.
+struct Setting {
+  std::string_view icon;
+  const char* drawing;
+};
+constexpr std::array<Setting, 2> kSettings{
+    {{"sun-behind-cloud", "sky.svg"}, {"glasses", "glasses.svg"}}};
 
 /// The writing scene lays some words over the foot of their picture, which then stays empty.
 struct EmptyFoot {
@@ -34,7 +40,9 @@ float emptyFootOf(int number) {
 }
 
 std::string subjectOf(int number) {
-  return number == kSky ? "sky.svg" : fmt::format("icon:{}", kana(number).icon);
+  const std::string_view icon = kana(number).icon;
+  const auto* setting = std::ranges::find(kSettings, icon, &Setting::icon);
+  return setting == kSettings.end() ? fmt::format("icon:{}", icon) : setting->drawing;
 }
 
 Values writtenWord(int number) {

@@ -18,7 +18,7 @@ struct Hue {
 inline constexpr std::array<Hue, 7> kRainbow{{
     {"#F7868A", "#E44D58"},
     {"#FFAE57", "#EE7F1B"},
-    {"#FFD24A", "#D69A00"},
+    {"#FFD24A", "#E0A100"},
     {"#7ACB7A", "#389F4A"},
     {"#68B6F0", "#2A88D8"},
     {"#8C98E8", "#5560C8"},

@@ -93,7 +93,7 @@ class Composer {
   pugi::xml_document drawing(const Path& file, const Values& values, int depth) {
     if (depth > kDeepestNesting) fail("{} includes itself", file.string());
     pugi::xml_document document = parse(readFile(file), file.string());
-    fillIn(document, values);
+    fillIn(document.root(), values);
     for (const pugi::xpath_node& family : document.select_nodes("//@font-family")) {
       requireFont(family.attribute());
     }

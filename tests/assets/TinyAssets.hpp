@@ -2,15 +2,9 @@
 
 #include <string>
 
-#include "assets/builder/core/Sources.hpp"
+#include "assets/builder/core/Files.hpp"
 
 namespace tovalune::test {
-
-/// The project's own sources, read once.
-inline const builder::Sources& projectSources() {
-  static const builder::Sources sources(TOVALUNE_ASSET_SOURCES);
-  return sources;
-}
 
 /// A tiny assets folder whose packages hold one icon, "dot", and one character, "-".
 class TinyAssets {
