@@ -1,6 +1,6 @@
-#include "engine/Geometry.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/Geometry.hpp"
 
 namespace tovalune {
 namespace {
