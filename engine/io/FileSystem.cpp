@@ -28,6 +28,8 @@ std::optional<Bytes> FileSystem::read(const std::string& path) {
   return bytes;
 }
 
+bool FileSystem::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
 bool FileSystem::save(const std::string& path, ByteView bytes) {
   const std::string draft = path + ".new";
   const std::optional<Descriptor> file = create(draft);

@@ -16,6 +16,9 @@ class FileSystem {
 
   [[nodiscard]] virtual std::optional<Bytes> read(const std::string& path);
 
+  /// Whether the name is taken, by anything, readable or not.
+  [[nodiscard]] static bool exists(const std::string& path);
+
   /// Writes beside `path`, syncs and renames: whatever happens meanwhile, the file is either the
   /// earlier one or the new one, whole. Makes no folders.
   [[nodiscard]] bool save(const std::string& path, ByteView bytes);
