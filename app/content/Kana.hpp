@@ -40,7 +40,7 @@ inline constexpr std::array<Kana, kKanaCount> kKana{{
     {"つ", "ツ", "tsu", "つき", "tsuki", "月", "crescent-moon"},
     {"て", "テ", "te", "てんとうむし", "tentō musi", "天道虫", "lady-beetle"},
     {"と", "ト", "to", "とんぼ", "tonbo", "トンボ", "dragonfly"},
-    {"な", "ナ", "na", "なす", "nasu", "茄子", "eggplant"},
+    {"な", "ナ", "na", "なす", "nasu", "ナス", "eggplant"},
     {"に", "ニ", "ni", "にじ", "niji", "虹", "rainbow"},
     {"ぬ", "ヌ", "nu", "ぬいぐるみ", "nuigurumi", "縫いぐるみ", "teddy-bear"},
     {"ね", "ネ", "ne", "ねこ", "neko", "猫", "cat"},
