@@ -7,6 +7,8 @@
 #include "assets/builder/pictures/CountingPictures.hpp"
 #include "assets/builder/pictures/KanaPictures.hpp"
 #include "assets/builder/pictures/ListedPictures.hpp"
+#include "assets/builder/sound/Music.hpp"
+#include "assets/builder/sound/Speech.hpp"
 
 namespace tovalune::builder {
 
@@ -16,10 +18,13 @@ using Family = Jobs (*)(const Sources&);
 
 /// Jobs start in this order, so families with slow jobs come first.
 constexpr auto kFamilies = std::to_array<Family>({
+    tuneJobs,
+    effectJobs,
     listedPictureJobs,
     kanaPictureJobs,
     countingPictureJobs,
     guidePictureJobs,
+    speechJobs,
     otherFileJobs,
 });
 
