@@ -1,0 +1,19 @@
+#include "app/shared/Motions.hpp"
+
+namespace tovalune {
+
+Action pulse(float seconds, float rest, float peak) {
+  return forever(sequence(scaleTo(seconds, peak), scaleTo(seconds, rest)));
+}
+
+Action wobble(float seconds, float rest, float peak) {
+  return forever(sequence(scaleTo(seconds, peak, rest), scaleTo(seconds, rest, peak)));
+}
+
+Action rock(float seconds, float degrees) {
+  return forever(sequence(rotateBy(seconds, degrees), rotateBy(seconds, -degrees)));
+}
+
+Action breathe(float rest) { return pulse(0.5f, rest, rest + 0.06f); }
+
+}  // namespace tovalune

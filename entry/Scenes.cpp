@@ -1,0 +1,20 @@
+#include "entry/Scenes.hpp"
+
+#include <array>
+
+#include "app/scenes/GameSelectS.hpp"
+#include "app/scenes/MenuS.hpp"
+
+namespace tovalune {
+namespace {
+
+constexpr auto kScenes = std::to_array<SceneEntry>({
+    {SceneMenu, MenuS::scene},
+    {SceneGameSelect, GameSelectS::scene},
+});
+
+}  // namespace
+
+SceneTable allScenes() { return kScenes; }
+
+}  // namespace tovalune
