@@ -30,6 +30,16 @@ AppDelegate::~AppDelegate() {
   running = nullptr;
 }
 
+EngineConfig AppDelegate::engineConfig(std::string assetFolder, std::string writableFolder) const {
+  PixelRect window{0, 0, static_cast<int>(screen_.swidth), static_cast<int>(screen_.sheight)};
+  if (window.empty()) window = kDesignArea.on(choosePlatformType(screen_));
+  return {.windowWidth = window.width,
+          .windowHeight = window.height,
+          .assetFolder = std::move(assetFolder),
+          .writableFolder = std::move(writableFolder),
+          .standInFont = "fonts/kgb.ttf"};
+}
+
 WindowStyle AppDelegate::windowStyle() const {
   return {.title = "My Game", .depthBits = 24, .stencilBits = 8};
 }

@@ -3,7 +3,7 @@
 #include "app/Platform.hpp"
 #include "app/SceneTable.hpp"
 #include "app/host/Host.hpp"
-#include "engine/Application.hpp"
+#include "engine/Engine.hpp"
 
 namespace tovalune {
 
@@ -15,6 +15,9 @@ class AppDelegate final : public Application {
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
   ~AppDelegate() override;
+
+  /// A window of the size that the host reported, or of the design size if it reported none.
+  EngineConfig engineConfig(std::string assetFolder, std::string writableFolder) const;
 
   WindowStyle windowStyle() const override;
   void launch() override;
