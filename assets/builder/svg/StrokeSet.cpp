@@ -13,7 +13,7 @@ namespace tovalune::builder {
 namespace {
 
 /// From one character of a word to the next. The boxes overlap, as each has a wide margin.
-constexpr float kAdvance = 90;
+constexpr float kAdvance = 94;
 
 /// The shrinking of the two digits that share a box, and the room between them.
 constexpr Vec2 kPairScale{0.66f, 0.86f};
