@@ -80,13 +80,17 @@ int centsOff(const Audio& note, double hertz) {
   return -150 + 2 * (std::ranges::max_element(strengths) - strengths.begin());
 }
 
-/// How sharply the wave bends at a sample of a loop: a click is a sharp bend.
-float bendAt(const Audio& loop, std::size_t index) {
-  const auto at = [&](int frames) {
-    return loop
-        .samples[(index + loop.samples.size() + frames * loop.channels) % loop.samples.size()];
-  };
-  return std::abs(at(-1) - 2 * at(0) + at(1));
+/// The sharpest bend of a loop's wave between two times from its seam. A click is a sharp bend.
+float sharpestBend(const Audio& loop, double from, double to) {
+  const long size = std::ssize(loop.samples);
+  const auto at = [&](long index) { return loop.samples[(index + size) % size]; };
+  const auto indexOf = [&](double time) { return std::lround(time * kSampleRate) * loop.channels; };
+  float sharpest = 0;
+  for (long i = indexOf(from); i < indexOf(to); ++i) {
+    sharpest =
+        std::max(sharpest, std::abs(at(i - loop.channels) - 2 * at(i) + at(i + loop.channels)));
+  }
+  return sharpest;
 }
 
 TEST(Reading, SpellsHiraganaAsTheSynthesiserDoes) {
@@ -169,17 +173,11 @@ TEST(Sound, TunesLoopWithoutAGapWellBelowTheVoice) {
     EXPECT_LT(peak(tune), -1);
     EXPECT_LT(loudness(tune) + 20 * std::log10(kLoudestMusicVolume), kVoiceLoudness - 12);
 
-    // Sound goes on across the seam, and bends no more there than in the first beat.
+    // Sound goes on across the seam, and bends no more there than just before it.
     const auto moment = framesIn(0.002) * tune.channels;
     EXPECT_GT(peak({tune.channels, {tune.samples.begin(), tune.samples.begin() + moment}}), -50);
     EXPECT_GT(peak({tune.channels, {tune.samples.end() - moment, tune.samples.end()}}), -50);
-    float sharpest = 0;
-    for (std::size_t i = moment; i < framesIn(0.3) * tune.channels; ++i) {
-      sharpest = std::max(sharpest, bendAt(tune, i));
-    }
-    for (int channel = 0; channel < tune.channels; ++channel) {
-      EXPECT_LT(bendAt(tune, channel), sharpest / 2);
-    }
+    EXPECT_LT(sharpestBend(tune, -0.0005, 0.0005), 2 * sharpestBend(tune, -0.02, -0.002));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/builder/core/Fail.hpp"
 #include "assets/builder/core/Output.hpp"
+#include "assets/builder/sound/Mp3.hpp"
 #include "assets/builder/sound/Speech.hpp"
 #include "assets/builder/sound/Studio.hpp"
 
@@ -51,7 +52,7 @@ void makeNotes(const Path& score, Output& output) {
     Audio note = excerpt(scale, i * kNoteBarSeconds, kNoteSeconds);
     trim(note);
     level(note, kNoteLoudness);
-    writeMp3(note, output.claim(fmt::format("doremi{:02}.mp3", i + 1)));
+    output.addFile(fmt::format("doremi{:02}.mp3", i + 1), encodeMp3(note));
   }
 }
 
@@ -74,7 +75,7 @@ Jobs tuneJobs(const Sources& sources) {
   for (const Path& score : std::filesystem::directory_iterator(sources.folder() / "tunes")) {
     if (score.extension() != ".abc") continue;
     jobs.push_back({"sound/tunes/" + mp3Name(score), [score](Output& output) {
-                      writeMp3(makeTune(score), output.claim(mp3Name(score)));
+                      output.addFile(mp3Name(score), encodeMp3Loop(makeTune(score)));
                     }});
   }
   return jobs;
@@ -87,8 +88,9 @@ Jobs effectJobs(const Sources& sources) {
   for (const std::vector<std::string>& row : readTable(folder / "effects.txt")) {
     if (row.size() != 3) fail("effects.txt: {} needs its seconds and its loudness", row[0]);
     jobs.push_back({"sound/effects/" + mp3Name(row[0]), [folder, row](Output& output) {
-                      writeMp3(makeEffect(folder / row[0], std::stod(row[1]), std::stod(row[2])),
-                               output.claim(mp3Name(row[0])));
+                      const Audio effect =
+                          makeEffect(folder / row[0], std::stod(row[1]), std::stod(row[2]));
+                      output.addFile(mp3Name(row[0]), encodeMp3(effect));
                     }});
   }
   return jobs;

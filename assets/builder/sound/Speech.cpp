@@ -6,7 +6,7 @@
 #include "app/content/Kana.hpp"
 #include "app/content/Numbers.hpp"
 #include "assets/builder/core/Output.hpp"
-#include "assets/builder/sound/Studio.hpp"
+#include "assets/builder/sound/Mp3.hpp"
 #include "assets/builder/sound/Voice.hpp"
 
 namespace tovalune::builder {
@@ -54,7 +54,7 @@ Jobs speechJobs(const Sources& sources) {
                       Audio clip = speak(readAloud(line.text, line.phonemes, voice), voice);
                       trim(clip);
                       level(clip, kVoiceLoudness);
-                      writeMp3(clip, output.claim(line.file));
+                      output.addFile(line.file, encodeMp3(clip));
                     }});
   }
   return jobs;

@@ -1,9 +1,6 @@
 #include "assets/builder/sound/Studio.hpp"
 
-#include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <limits>
 #include <numeric>
 
 #include "assets/builder/core/Fail.hpp"
@@ -16,11 +13,6 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-template <typename Sample>
-std::string_view bytesOf(std::span<const Sample> samples) {
-  return {reinterpret_cast<const char*>(samples.data()), samples.size_bytes()};
-}
 
 Audio audioFrom(std::string_view floats, int channels) {
   Audio audio{channels, std::vector<float>(floats.size() / sizeof(float))};
@@ -73,7 +65,7 @@ Audio playRecipe(const Path& recipe) {
 
 Audio resampleSpeech(std::span<const float> samples, std::size_t rate) {
   return runSox({"-t", "f32", "-r", std::to_string(rate), "-"}, {"highpass", "100"},
-                bytesOf(samples));
+                {reinterpret_cast<const char*>(samples.data()), samples.size_bytes()});
 }
 
 Audio toMono(const Audio& stereo) {
@@ -82,20 +74,6 @@ Audio toMono(const Audio& stereo) {
     mono.samples[i] = std::midpoint(stereo.samples[2 * i], stereo.samples[2 * i + 1]);
   }
   return mono;
-}
-
-void writeMp3(const Audio& audio, const Path& file) {
-  if (peak(audio) > 0) fail("{} would clip", file.filename().string());
-  std::vector<std::int16_t> pcm;
-  pcm.reserve(audio.samples.size());
-  for (const float sample : audio.samples) {
-    pcm.push_back(std::lround(sample * std::numeric_limits<std::int16_t>::max()));
-  }
-  // At a constant rate LAME turns the sound down a little; a variable one keeps its level.
-  const std::string rate = std::to_string(kSampleRate / 1000.0);
-  runProgram({"lame", "--quiet", "--noreplaygain", "-r", "-s", rate, "--resample", rate, "-m",
-              audio.channels == 1 ? "m" : "j", "-V", "3", "-", file},
-             bytesOf<std::int16_t>(pcm));
 }
 
 }  // namespace tovalune::builder

@@ -5,7 +5,7 @@
 #include "assets/builder/core/Files.hpp"
 #include "assets/builder/sound/Audio.hpp"
 
-// The programs that play, filter and encode for us. Each is run so that it gives the same bytes
+// The programs that play and filter for us. Each is run so that it gives the same bytes
 // every time.
 namespace tovalune::builder {
 
@@ -20,9 +20,5 @@ Audio playRecipe(const Path& recipe);
 Audio resampleSpeech(std::span<const float> samples, std::size_t rate);
 
 Audio toMono(const Audio& stereo);
-
-/// The file's header tells a decoder how much padding to drop, so that it gets back exactly as many
-/// frames as `audio` has.
-void writeMp3(const Audio& audio, const Path& file);
 
 }  // namespace tovalune::builder
