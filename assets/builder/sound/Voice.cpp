@@ -62,6 +62,44 @@ void lengthen(Steps steps, std::size_t shortest) {
   }
 }
 
+/// The end of a last phoneme is mere breath, which would hiss when drawn out.
+void keepVoiced(HTS_SStreamSet& states, std::size_t phoneme) {
+  double* voicing = states.sstream[kPitchStream].msd + phoneme * kStates;
+  std::fill(voicing + 1, voicing + kStates, 1.0);
+}
+
+void letPitchFall(HTS_PStream& logPitch) {
+  for (std::size_t step = 0; step < logPitch.length; ++step) {
+    const double share = static_cast<double>(step) / logPitch.length;
+    logPitch.par[step][0] = std::log(std::lerp(kHeldStartHertz, kHeldEndHertz, share * share));
+  }
+}
+
+void pace(HTS_SStreamSet& states, const Labels& labels) {
+  const std::size_t moras = moraCount(labels);
+  const std::size_t shortestVowel = std::max(kShortestVowel, kShortestVowelsTogether / moras);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Steps steps(states.duration + i * kStates, kStates);
+    const std::string_view phoneme = phonemeOf(labels[i]);
+    const bool last = i + 2 == labels.size();
+    if (phoneme == "sil") {
+      std::ranges::copy(kSilence, steps.begin());
+    } else if (last && moras == 1) {
+      std::ranges::copy(phoneme == "N" ? kHeldHum : kHeldVowel, steps.begin());
+      keepVoiced(states, i);
+    } else if (phoneme == "N") {
+      lengthen(steps, last ? kShortestFinalHum : kShortestHum);
+      keepVoiced(states, i);
+    } else if (isVowel(phoneme)) {
+      // The second half of a long vowel needs no more time than the first.
+      const bool ending = last && !isVowel(phonemeOf(labels[i - 1]));
+      lengthen(steps, ending ? kShortestFinalVowel : shortestVowel);
+      if (ending) keepVoiced(states, i);
+    }
+  }
+  states.total_frame = std::reduce(states.duration, states.duration + states.total_state);
+}
+
 class Synthesiser {
  public:
   explicit Synthesiser(const Path& voice) {
@@ -83,9 +121,9 @@ class Synthesiser {
     std::vector<char*> lines;
     for (std::string& label : labels) lines.push_back(label.data());
     check(HTS_Engine_generate_state_sequence_from_strings(&engine_, lines.data(), lines.size()));
-    pace(labels);
+    pace(engine_.sss, labels);
     check(HTS_Engine_generate_parameter_sequence(&engine_));
-    if (moraCount(labels) == 1) letPitchFall();
+    if (moraCount(labels) == 1) letPitchFall(engine_.pss.pstream[kPitchStream]);
     check(HTS_Engine_generate_sample_sequence(&engine_));
 
     std::vector<float> samples(HTS_Engine_get_nsamples(&engine_));
@@ -98,46 +136,6 @@ class Synthesiser {
  private:
   static void check(bool succeeded) {
     if (!succeeded) fail("the speech synthesiser failed");
-  }
-
-  void pace(const Labels& labels) {
-    HTS_SStreamSet& states = engine_.sss;
-    const std::size_t moras = moraCount(labels);
-    const std::size_t shortestVowel = std::max(kShortestVowel, kShortestVowelsTogether / moras);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Steps steps(states.duration + i * kStates, kStates);
-      const std::string_view phoneme = phonemeOf(labels[i]);
-      const bool last = i + 2 == labels.size();
-      if (phoneme == "sil") {
-        std::ranges::copy(kSilence, steps.begin());
-      } else if (last && moras == 1) {
-        std::ranges::copy(phoneme == "N" ? kHeldHum : kHeldVowel, steps.begin());
-        keepVoiced(i);
-      } else if (phoneme == "N") {
-        lengthen(steps, last ? kShortestFinalHum : kShortestHum);
-        keepVoiced(i);
-      } else if (isVowel(phoneme)) {
-        // The second half of a long vowel needs no more time than the first.
-        const bool ending = last && !isVowel(phonemeOf(labels[i - 1]));
-        lengthen(steps, ending ? kShortestFinalVowel : shortestVowel);
-        if (ending) keepVoiced(i);
-      }
-    }
-    states.total_frame = std::reduce(states.duration, states.duration + states.total_state);
-  }
-
-  /// The end of a last phoneme is mere breath, which would hiss when drawn out.
-  void keepVoiced(std::size_t phoneme) {
-    double* voicing = engine_.sss.sstream[kPitchStream].msd + phoneme * kStates;
-    std::fill(voicing + 1, voicing + kStates, 1.0);
-  }
-
-  void letPitchFall() {
-    const HTS_PStream& logPitch = engine_.pss.pstream[kPitchStream];
-    for (std::size_t step = 0; step < logPitch.length; ++step) {
-      const double share = static_cast<double>(step) / logPitch.length;
-      logPitch.par[step][0] = std::log(std::lerp(kHeldStartHertz, kHeldEndHertz, share * share));
-    }
   }
 
   HTS_Engine engine_{};
