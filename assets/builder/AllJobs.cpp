@@ -4,6 +4,7 @@
 
 #include "assets/builder/OtherFiles.hpp"
 #include "assets/builder/guides/GuidePictures.hpp"
+#include "assets/builder/lineart/ColouringPages.hpp"
 #include "assets/builder/pictures/CountingPictures.hpp"
 #include "assets/builder/pictures/KanaPictures.hpp"
 #include "assets/builder/pictures/ListedPictures.hpp"
@@ -21,6 +22,7 @@ constexpr auto kFamilies = std::to_array<Family>({
     tuneJobs,
     effectJobs,
     listedPictureJobs,
+    colouringPageJobs,
     kanaPictureJobs,
     countingPictureJobs,
     guidePictureJobs,
