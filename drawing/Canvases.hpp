@@ -28,8 +28,7 @@ class Canvases {
   /// Moves the crayon stroke, as far as it has come, into the painting.
   void mergeCrayon();
 
-  /// Without any crayon stroke that is not merged.
-  Image painting() const { return paintLayer_.read(); }
+  const RenderTarget& paintLayer() const { return paintLayer_; }
 
  private:
   void setVisible(bool visible);

@@ -42,6 +42,10 @@ int classify(Color pixel) {
 
 }  // namespace
 
+bool isLineArt(const Image& image) {
+  return image.area() == PixelRect{0, 0, kLineArtSide, kLineArtSide} && image.hasAlpha();
+}
+
 std::vector<Seed> seedsOf(const PropertyList& list) {
   std::vector<Seed> seeds;
   for (const PropertyList& object : list["objects"].items()) {
@@ -54,7 +58,7 @@ std::vector<Seed> seedsOf(const PropertyList& list) {
 RegionMap::RegionMap(int side) : side_(side), cells_(side * side, kUnnumbered) {}
 
 RegionMap::RegionMap(int side, const Image& lineArt) : RegionMap(side) {
-  if (lineArt.area() != PixelRect{0, 0, kLineArtSide, kLineArtSide} || !lineArt.hasAlpha()) return;
+  if (!isLineArt(lineArt)) return;
   if (side == kLineArtSide) {
     getImageDataPad(lineArt);
   } else {

@@ -19,6 +19,9 @@ inline constexpr int kPhoneMapSide = 640;
 /// Only this very pixel is a line. Black and the lines' soft edges are open.
 inline constexpr Color kLineColor{1, 1, 1, 255};
 
+/// Whether the image has the size and the alpha channel that line art must have.
+bool isLineArt(const Image& image);
+
 /// A place in the line art, in pixels from its top left corner, and the label of the area there.
 struct Seed {
   int label = 0;
@@ -41,8 +44,7 @@ class RegionMap {
   /// A map without lines. The side is `kPadMapSide` or `kPhoneMapSide`.
   explicit RegionMap(int side);
 
-  /// The lines of the art, with every open pixel unnumbered. Art of the wrong size or without alpha
-  /// has no lines.
+  /// The lines of the art, with every open pixel unnumbered. An image that is no line art has none.
   RegionMap(int side, const Image& lineArt);
 
   /// The same, numbered from a seed list.
