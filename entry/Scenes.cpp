@@ -4,12 +4,14 @@
 
 #include "app/scenes/GameSelectS.hpp"
 #include "app/scenes/MenuS.hpp"
+#include "drawing/HDrawing.hpp"
 
 namespace tovalune {
 namespace {
 
 constexpr auto kScenes = std::to_array<SceneEntry>({
     {SceneMenu, MenuS::scene},
+    {SceneDrawing, drawing::HDrawing::scene},
     {SceneGameSelect, GameSelectS::scene},
 });
 
