@@ -17,7 +17,11 @@ std::optional<InputEvent> Input::poll() {
   return std::nullopt;
 }
 
-void Input::wait() { SDL_WaitEvent(nullptr); }
+// A signal to quit may reach another thread, and then doesn't wake this one.
+void Input::wait() {
+  constexpr int kLongestSleepMs = 250;
+  SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+}
 
 std::optional<InputEvent> Input::translate(const SDL_Event& event) {
   const auto finger = [&](Kind kind) -> std::optional<InputEvent> {

@@ -29,7 +29,7 @@ class Input {
   /// The next event, if one is waiting.
   std::optional<InputEvent> poll();
 
-  /// Sleeps until the system has something to tell.
+  /// Sleeps until the system has something to tell, or a moment has passed.
   void wait();
 
  private:
