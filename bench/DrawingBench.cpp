@@ -23,12 +23,12 @@ void finishDrawing() {
   for (const int layer : {0, 1}) Book::canvas(layer).read({0, 0, 1, 1});
 }
 
-// Grain is what packs worst.
+// Coat upon coat of grain is what packs worst.
 void colorWithCrayon(Book& book) {
   book.open(kPicture);
-  for (int area = 0; area < 8; ++area) {
-    book.pickCrayon(2 + 2 * area);
-    book.scribble(Book::inArea(kPicture, area));
+  for (int coat = 0; coat < 48; ++coat) {
+    book.pickCrayon(1 + coat % 23);
+    book.scribble(Book::inArea(kPicture, coat));
   }
   book.wait(3);
 }
@@ -57,7 +57,7 @@ BENCHMARK_CAPTURE(drawingTick, brush, Tool::brush)->UseRealTime();
 BENCHMARK_CAPTURE(drawingTick, crayon, Tool::crayon)->UseRealTime();
 BENCHMARK_CAPTURE(drawingTick, spray, Tool::spray)->UseRealTime();
 
-// The tap on a picture that has a saved painting.
+// The tap on a picture that has a saved painting, and the first frame of its zoom.
 void openPicture(benchmark::State& state, PlatformType type) {
   Book book(type);
   colorWithCrayon(book);
@@ -68,18 +68,19 @@ void openPicture(benchmark::State& state, PlatformType type) {
     finishDrawing();
     state.ResumeTiming();
     book.tapPicture(kPicture);
+    book.drawFrame();
   }
 }
 BENCHMARK_CAPTURE(openPicture, pad, Platform1024x768)->UseRealTime();
 BENCHMARK_CAPTURE(openPicture, phone, Platform1136x640)->UseRealTime();
 
-// The tap on the check button.
+// The tap on the check button, and the first frame of its zoom.
 void closeWithSave(benchmark::State& state) {
   Book book;
   colorWithCrayon(book);
   for ([[maybe_unused]] auto run : state) {
     book.tap("btncheck*");
-    finishDrawing();
+    book.drawFrame();
     state.PauseTiming();
     book.wait(Book::kZoom);
     book.open(kPicture);

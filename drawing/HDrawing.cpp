@@ -180,11 +180,9 @@ void HDrawing::captureImage() {
                         *picture_->compose(kCanvasPlace.get().side));
 }
 
-// Gives the open picture all that is on the canvas, and says whether that could be saved too.
 bool HDrawing::keepPainting() {
   painter_.finishStroke();
-  picture_->takePainting(canvases_.paintLayer());
-  return savePainting(picture_->pictureNumber(), canvases_.paintLayer());
+  return picture_->keep(canvases_.paintLayer());
 }
 
 }  // namespace tovalune::drawing

@@ -14,14 +14,6 @@ std::string lineArtName(int picture) { return fmt::format("hiral_{:02}.png", pic
 
 float canvasSide() { return kCanvasPlace.get().side; }
 
-Sprite& addPainting(Node& parent, int picture) {
-  if (Picture saved = loadSavedPainting(picture)) {
-    return parent.add<Sprite>({}, std::move(saved), savedPaintingName(picture));
-  }
-  const int side = kCanvasPlace.get().side;
-  return parent.add<Sprite>({}, "whitebg.png", PixelRect{0, 0, side, side});
-}
-
 Sprite& addLineArt(Node& parent, int picture, Image lineArt) {
   lineArt.premultiply();
   return parent.add<Sprite>({.scale = canvasSide() / kLineArtSide},
@@ -46,11 +38,25 @@ Image loadLineArt(int picture) {
 
 OpenPicture::OpenPicture(int pictureNumber, Image lineArt)
     : pictureNumber_(pictureNumber),
-      painting_(addPainting(*this, pictureNumber)),
+      painting_(addPainting()),
       lineArt_(addLineArt(*this, pictureNumber, std::move(lineArt))) {}
 
-void OpenPicture::takePainting(const RenderTarget& paintLayer) {
+Sprite& OpenPicture::addPainting() {
+  if (Picture saved = loadSavedPainting(pictureNumber_)) {
+    return add<Sprite>({}, std::move(saved), savedPaintingName(pictureNumber_));
+  }
+  beganBlank_ = true;
+  const int side = kCanvasPlace.get().side;
+  return add<Sprite>({}, "whitebg.png", PixelRect{0, 0, side, side});
+}
+
+bool OpenPicture::keep(const RenderTarget& paintLayer) {
   painting_.show(Picture::of(paintLayer.read()), savedPaintingName(pictureNumber_));
+  // A whole painting that merely couldn't be read at the opening is not painted over.
+  if (beganBlank_ && loadSavedPainting(pictureNumber_)) return false;
+  if (!savePainting(pictureNumber_, paintLayer)) return false;
+  beganBlank_ = false;
+  return true;
 }
 
 void OpenPicture::zoomIn(std::function<void()> whenDone) {

@@ -20,8 +20,8 @@ class OpenPicture final : public Node {
   int pictureNumber() const { return pictureNumber_; }
   const Picture& painting() const { return painting_.picture(); }
 
-  /// Replaces the painting by a copy of the canvas.
-  void takePainting(const RenderTarget& paintLayer);
+  /// Replaces the painting by a copy of the canvas, and says whether that could be saved too.
+  bool keep(const RenderTarget& paintLayer);
 
   void zoomIn(std::function<void()> whenDone);
   void zoomOut(Vec2 thumbnail, std::function<void()> whenDone);
@@ -30,7 +30,10 @@ class OpenPicture final : public Node {
   [[nodiscard]] std::unique_ptr<RenderTarget> compose(int side) const;
 
  private:
+  Sprite& addPainting();
+
   int pictureNumber_;
+  bool beganBlank_ = false;  // and has not been saved since
   Sprite& painting_;
   Sprite& lineArt_;
 };

@@ -207,7 +207,17 @@ TEST_F(Saving, APaintingSurvivesTheLossOfItsFlag) {
   }
 }
 
-TEST_F(Saving, DamagedFilesGiveThePlainPictureAndAWhiteCanvas) {
+TEST_F(Saving, APaintingThatCouldNotBeReadIsNotSavedOver) {
+  const Image painted = saveADab();
+  files.failOperation(1, Then::keepFailing);
+  book.open(kDog);
+  files.stopFailing();
+  book.tap("btneraser*");
+  book.close();
+  EXPECT_TRUE(stored("hbigl_02.png") == painted);
+}
+
+TEST_F(Saving, DamagedFilesGiveAWhiteCanvasThatCanBeSavedAgain) {
   saveADab();
   std::filesystem::resize_file(writablePath("hbigl_02.png"), 500);
   std::filesystem::resize_file(writablePath("hsavel_02.png"), 500);
@@ -215,6 +225,12 @@ TEST_F(Saving, DamagedFilesGiveThePlainPictureAndAWhiteCanvas) {
   EXPECT_TRUE(book.shows("lf_02.png"));
   book.open(kDog);
   EXPECT_TRUE(isAll(Book::painting(), kWhite));
+
+  dab();
+  book.holdCamera();
+  const Image painted = dab();
+  book.close();
+  EXPECT_TRUE(stored("hbigl_02.png") == painted);
 }
 
 using Exporting = Saving;
