@@ -5,6 +5,8 @@
 #include "app/scenes/GameSelectS.hpp"
 #include "app/scenes/MenuS.hpp"
 #include "drawing/HDrawing.hpp"
+#include "games/GameOne.hpp"
+#include "games/GameTwo.hpp"
 
 namespace tovalune {
 namespace {
@@ -13,6 +15,8 @@ constexpr auto kScenes = std::to_array<SceneEntry>({
     {SceneMenu, MenuS::scene},
     {SceneDrawing, drawing::HDrawing::scene},
     {SceneGameSelect, GameSelectS::scene},
+    {SceneGameOne, games::GameOne::scene},
+    {SceneGameTwo, games::GameTwo::scene},
 });
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "games/parts/Subject.hpp"
+
+#include <fmt/core.h>
+
+namespace tovalune::games {
+
+std::string hiraganaPicture(int kanaNumber) { return fmt::format("gh{:02}.png", kanaNumber); }
+std::string katakanaPicture(int kanaNumber) { return fmt::format("gk{:02}.png", kanaNumber); }
+std::string wordPicture(int kanaNumber) { return fmt::format("p{:02}.png", kanaNumber); }
+std::string wordLabel(int kanaNumber) { return fmt::format("w{:02}.png", kanaNumber); }
+std::string numberPicture(int number) { return fmt::format("gn{:02}", number); }
+std::string numberLabel(int number) { return fmt::format("ce{:02}.png", number); }
+
+}  // namespace tovalune::games

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "games/parts/AnswerCards.hpp"
+#include "games/parts/Cue.hpp"
+#include "games/parts/Train.hpp"
+#include "games/turns/Turn.hpp"
+
+namespace tovalune::games {
+
+/// A train drives in with one car empty, and the child sends options to it until one fits.
+class TrainTurn final : public Turn {
+ public:
+  TrainTurn(const Stage& stage, const TrainDeal& deal, const Cargo& cargo);
+
+  void tap(Vec2 point) override;
+
+ private:
+  void startTrain();
+  void flyOption(int card);
+  /// Ends a movement during which taps are ignored.
+  Action aniEnd();
+
+  /// The parade: each car in turn, a cheer, and the departure.
+  void successCh();
+  void failCh();
+  void presentCar(int car);
+  void sucAllTrain();
+
+  TrainDeal deal_;
+  Cargo cargo_;
+  Train& train_;
+  AnswerCards& cards_;
+  Cue soundLetterPronunciation_;
+  bool trainBusy_ = false;
+};
+
+}  // namespace tovalune::games
