@@ -5,6 +5,7 @@
 #include "assets/builder/OtherFiles.hpp"
 #include "assets/builder/guides/GuidePictures.hpp"
 #include "assets/builder/lineart/ColouringPages.hpp"
+#include "assets/builder/markers/MarkerLists.hpp"
 #include "assets/builder/pictures/CountingPictures.hpp"
 #include "assets/builder/pictures/KanaPictures.hpp"
 #include "assets/builder/pictures/ListedPictures.hpp"
@@ -19,6 +20,7 @@ using Family = Jobs (*)(const Sources&);
 
 /// Jobs start in this order, so families with slow jobs come first.
 constexpr auto kFamilies = std::to_array<Family>({
+    markerListJobs,
     tuneJobs,
     effectJobs,
     listedPictureJobs,

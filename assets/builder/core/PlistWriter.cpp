@@ -29,6 +29,8 @@ pugi::xml_node PlistNode::append(const std::string& key, const char* type) {
   return node_.append_child(type);
 }
 
+std::string pointText(Vec2 point) { return fmt::format("{{{:.1f},{:.1f}}}", point.x, point.y); }
+
 PlistWriter::PlistWriter() {
   pugi::xml_node plist = document_.append_child("plist");
   plist.append_attribute("version") = "1.0";

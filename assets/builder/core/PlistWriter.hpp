@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Geometry.hpp"
+
 namespace tovalune::builder {
 
 /// A dictionary or an array of a property list that is being written. Each `add` appends one
@@ -27,6 +29,9 @@ class PlistNode {
 
   pugi::xml_node node_;
 };
+
+/// A point as property lists spell it: "{x,y}".
+std::string pointText(Vec2 point);
 
 /// Writes an XML property list whose root is a dictionary.
 class PlistWriter {

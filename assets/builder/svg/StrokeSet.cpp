@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 
@@ -19,6 +20,16 @@ constexpr float kAdvance = 94;
 constexpr Vec2 kPairScale{0.66f, 0.86f};
 constexpr float kPairGap = 19;
 constexpr float kNarrowestDigit = 12;
+
+/// Last strokes of our own. The package's are so short, or end so close to another stroke, that the
+/// order check couldn't tell half of one from the whole. These are a plain dot without the brush's
+/// hook, and a タ whose dot crosses its sweep.
+constexpr auto kLastStrokes = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"お", "M73,21c7,2.5,13.5,6.5,19,13"},
+    {"ふ", "M77,63c7.5,4,14,9.5,19,17"},
+    {"む", "M76,33c7.5,3,14,7.5,19,14.5"},
+    {"タ", "M43.4,45.6c10,5,20,12,29,22"},
+});
 
 unsigned codePointOf(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character.front());
@@ -82,6 +93,9 @@ Strokes StrokeSet::character(std::string_view character) const {
     strokes.push_back(parsePathData(path.attribute("d").value()));
   }
   writeAsAtSchool(character, strokes);
+  for (const auto& [letter, path] : kLastStrokes) {
+    if (letter == character) strokes.back() = parsePathData(path);
+  }
   return strokes;
 }
 

@@ -1,0 +1,234 @@
+#include "assets/builder/markers/MarkerSearch.hpp"
+
+#include <algorithm>
+
+#include "assets/builder/markers/Tries.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+constexpr int kStationsPerStroke = 20;
+constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
+
+/// A bent stroke has a marker more than the usual two for each such length.
+constexpr float kLengthPerExtraMarker = 550;
+
+// Costs, of which a right try that is refused has 1.
+constexpr float kWrongTryPraised = 100;
+constexpr float kWholeStrokeAstray = 6;  // times the square of the share of the stroke
+constexpr float kEndingEarly = 8;        // times the share of the last stroke left to write
+constexpr float kFullyShifted = 0.3f;
+
+/// How often the best choice so far is upset and improved again, to get out of dead ends. The worse
+/// it is, the longer that goes on.
+constexpr int shakesFor(float cost) { return static_cast<int>(std::min(10 + 2 * cost, 300.0f)); }
+
+/// A place where a marker could stand.
+struct Candidate {
+  Vec2 centre;
+  float along;  ///< 0 at the stroke's start, 1 at its end
+  float shift;  ///< -1..1
+  std::vector<Moments> entries;
+};
+
+/// A marker that is to be placed.
+struct Slot {
+  std::size_t stroke;
+  float along;  ///< where it would stand if nothing spoke against it
+};
+
+/// A candidate for each slot.
+using Choice = std::vector<const Candidate*>;
+
+/// For each hand, the moments between which a marker is to be entered.
+struct Window {
+  Moments after;
+  Moments before;
+};
+
+std::vector<Candidate> candidatesOn(const Polyline& stroke, Size size, const Tries& tries) {
+  std::vector<Candidate> candidates;
+  for (int station = 0; station <= kStationsPerStroke; ++station) {
+    const float along = static_cast<float>(station) / kStationsPerStroke;
+    const Vec2 point = pointAlong(stroke, along * lengthOf(stroke));
+    for (const float shift : kShifts) {
+      const Vec2 centre = point + Vec2{0, shift * kMarkerShift};
+      candidates.push_back({centre, along, shift, tries.entriesInto(Rect::around(centre, size))});
+    }
+  }
+  return candidates;
+}
+
+int countOutOfOrder(const Moments& earlier, const Moments& later) {
+  std::int16_t count = 0;
+  for (std::size_t hand = 0; hand < kHands; ++hand) count += earlier[hand] >= later[hand];
+  return count;
+}
+
+/// A tie counts as inside: a stroke that starts on two markers passes both.
+int countInside(const Window& window, const Moments& entries) {
+  std::int16_t count = 0;
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
+    count += (window.after[hand] <= entries[hand]) & (entries[hand] <= window.before[hand]);
+  }
+  return count;
+}
+
+/// The window in which the marker in that slot would complete a try. It is shut for the hands that
+/// the other markers stop anyway.
+Window windowFor(const Choice& choice, std::size_t slot, std::size_t way) {
+  Window window{};
+  window.before.fill(kNever - 1);
+  if (slot > 0) window.after = choice[slot - 1]->entries[way];
+  if (slot + 1 < choice.size()) window.before = choice[slot + 1]->entries[way];
+
+  Moments previous{};
+  for (std::size_t other = 0; other < choice.size(); ++other) {
+    if (other == slot) continue;
+    const Moments entries = choice[other]->entries[way];
+    for (std::size_t hand = 0; hand < kHands; ++hand) {
+      const bool stopped = (entries[hand] < previous[hand]) | (entries[hand] == kNever);
+      window.before[hand] = stopped ? -1 : window.before[hand];
+    }
+    previous = entries;
+  }
+  return window;
+}
+
+class Search {
+ public:
+  Search(const Strokes& strokes, Size markerSize) {
+    const Tries tries(strokes, random_);
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+      const Polyline& stroke = strokes[index];
+      candidates_.push_back(candidatesOn(stroke, markerSize, tries));
+      const int gaps =
+          isBent(stroke) ? 1 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker))
+                         : 1;
+      for (int i = 0; i <= gaps; ++i) slots_.push_back({index, static_cast<float>(i) / gaps});
+    }
+    ways_ = candidates_[0][0].entries.size();
+    never_.fill(kNever);
+  }
+
+  Choice run() {
+    Choice best;
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+      best.push_back(&*std::ranges::min_element(
+          candidatesFor(slot), {}, [&](const Candidate& each) { return placeCost(slot, each); }));
+    }
+    improve(best);
+    for (int shake = 0; shake < shakesFor(costOf(best)); ++shake) {
+      Choice choice = shaken(best);
+      improve(choice);
+      if (costOf(choice) < costOf(best)) best = choice;
+    }
+    return best;
+  }
+
+ private:
+  const std::vector<Candidate>& candidatesFor(std::size_t slot) const {
+    return candidates_[slots_[slot].stroke];
+  }
+
+  /// With the markers of a run of strokes thrown anywhere on their strokes, though still in order.
+  Choice shaken(Choice choice) {
+    const std::size_t first = random_.below(std::ssize(candidates_));
+    const std::size_t last = first + random_.below(3);
+    for (std::size_t slot = 0; slot < choice.size(); ++slot) {
+      const std::size_t stroke = slots_[slot].stroke;
+      if (stroke < first || stroke > last) continue;
+      choice[slot] = &candidatesFor(slot)[random_.below(std::ssize(candidatesFor(slot)))];
+      for (std::size_t i = slot; i > 0 && slots_[i - 1].stroke == stroke; --i) {
+        if (choice[i]->along < choice[i - 1]->along) std::swap(choice[i], choice[i - 1]);
+      }
+    }
+    return choice;
+  }
+
+  /// Until no marker has a better place.
+  void improve(Choice& choice) {
+    std::size_t slot = random_.below(std::ssize(choice));
+    for (std::size_t settled = 0; settled < choice.size(); slot = (slot + 1) % choice.size()) {
+      const Candidate* best = bestFor(choice, slot);
+      settled = best == choice[slot] ? settled + 1 : 1;
+      choice[slot] = best;
+    }
+  }
+
+  const Candidate* bestFor(const Choice& choice, std::size_t slot) const {
+    const std::vector<Window> windows = wrongWindows(choice, slot);
+    const Candidate* best = choice[slot];
+    float lowest = ownCost(choice, slot, *best) + praiseCost(windows, *best);
+    for (const Candidate& candidate : candidatesFor(slot)) {
+      float cost = ownCost(choice, slot, candidate);
+      if (cost < lowest) cost += praiseCost(windows, candidate);
+      if (cost < lowest) {
+        best = &candidate;
+        lowest = cost;
+      }
+    }
+    return best;
+  }
+
+  float costOf(const Choice& choice) const {
+    float cost = praiseCost(wrongWindows(choice, 0), *choice[0]);
+    for (std::size_t slot = 0; slot < choice.size(); ++slot) {
+      cost += placeCost(slot, *choice[slot]) +
+              countOutOfOrder(choice[slot]->entries[Tries::kRightWay], following(choice, slot));
+    }
+    return cost;
+  }
+
+  /// Of the place itself, and of the right tries that reach it out of turn.
+  float ownCost(const Choice& choice, std::size_t slot, const Candidate& candidate) const {
+    const Moments& entries = candidate.entries[Tries::kRightWay];
+    int refused = countOutOfOrder(entries, following(choice, slot));
+    if (slot > 0) refused += countOutOfOrder(choice[slot - 1]->entries[Tries::kRightWay], entries);
+    return placeCost(slot, candidate) + refused;
+  }
+
+  float placeCost(std::size_t slot, const Candidate& candidate) const {
+    const float astray = candidate.along - slots_[slot].along;
+    const float unwritten = slot + 1 == slots_.size() ? 1 - candidate.along : 0;
+    return kWholeStrokeAstray * astray * astray + kEndingEarly * unwritten +
+           kFullyShifted * std::abs(candidate.shift);
+  }
+
+  static float praiseCost(const std::vector<Window>& windows, const Candidate& candidate) {
+    int praised = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      praised += countInside(windows[i], candidate.entries[i + 1]);
+    }
+    return kWrongTryPraised * praised;
+  }
+
+  std::vector<Window> wrongWindows(const Choice& choice, std::size_t slot) const {
+    std::vector<Window> windows;
+    for (std::size_t way = 1; way < ways_; ++way) windows.push_back(windowFor(choice, slot, way));
+    return windows;
+  }
+
+  /// When right tries enter the marker after this one.
+  const Moments& following(const Choice& choice, std::size_t slot) const {
+    return slot + 1 < choice.size() ? choice[slot + 1]->entries[Tries::kRightWay] : never_;
+  }
+
+  SeededRandom random_{1};
+  std::vector<std::vector<Candidate>> candidates_;  // for each stroke
+  std::vector<Slot> slots_;
+  std::size_t ways_ = 0;
+  Moments never_{};
+};
+
+}  // namespace
+
+std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize) {
+  Search search(strokes, markerSize);
+  std::vector<Vec2> centres;
+  for (const Candidate* candidate : search.run()) centres.push_back(candidate->centre);
+  return centres;
+}
+
+}  // namespace tovalune::builder

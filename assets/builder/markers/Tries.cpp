@@ -1,0 +1,112 @@
+#include "assets/builder/markers/Tries.hpp"
+
+#include <algorithm>
+
+#include "assets/builder/markers/Wobble.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+constexpr float kPointSpacing = 4;
+
+/// More than any gesture has points.
+constexpr std::size_t kMomentsPerGesture = 2048;
+
+/// The hands take turns at these. The worst are worse than a child is allowed, for a margin.
+constexpr std::array kAmplitudes{20.0f, 24.0f, 24.0f, 28.0f};
+
+/// How far a stroke must stray from its chord to count as bent.
+constexpr float kBend = 130;
+
+/// How far the point lies outside the box, along the axis on which that is farther.
+float gapBetween(const Rect& box, Vec2 point) {
+  return std::max(std::max(box.left() - point.x, point.x - box.right()),
+                  std::max(box.bottom() - point.y, point.y - box.top()));
+}
+
+}  // namespace
+
+Tries::Tries(const Strokes& strokes, Random& random) {
+  Way right;
+  for (const Polyline& stroke : strokes) right.push_back(addGesture(stroke, random));
+  ways_.push_back(right);
+
+  const auto addWayWith = [&](std::size_t index, const Polyline& instead) {
+    ways_.emplace_back(right)[index] = addGesture(instead, random);
+  };
+  for (std::size_t index = 0; index < strokes.size(); ++index) {
+    const Polyline& stroke = strokes[index];
+    addWayWith(index, {stroke.rbegin(), stroke.rend()});
+    if (isBent(stroke)) addWayWith(index, {stroke.front(), stroke.back()});
+    std::erase(ways_.emplace_back(right), right[index]);
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+      Way& swapped = ways_.emplace_back(right);
+      std::swap(swapped[earlier], swapped[index]);
+    }
+  }
+  const Polyline& last = strokes.back();
+  addWayWith(strokes.size() - 1, stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing));
+}
+
+std::vector<Moments> Tries::entriesInto(const Rect& box) const {
+  std::vector<Moments> byGesture;
+  byGesture.reserve(gestures_.size());
+  for (const Gesture& gesture : gestures_) byGesture.push_back(gesture.entriesInto(box));
+
+  std::vector<Moments> byWay;
+  for (const Way& way : ways_) {
+    Moments& first = byWay.emplace_back();
+    first.fill(kNever);
+    for (std::size_t turn = way.size(); turn-- > 0;) {
+      const Moments entries = byGesture[way[turn]];
+      const auto start = static_cast<Moment>(turn * kMomentsPerGesture);
+      for (std::size_t hand = 0; hand < kHands; ++hand) {
+        first[hand] = entries[hand] == kNever ? first[hand] : start + entries[hand];
+      }
+    }
+  }
+  return byWay;
+}
+
+std::size_t Tries::addGesture(const Polyline& line, Random& random) {
+  const Polyline steady = stretchOf(line, 0, lengthOf(line), kPointSpacing);
+  Gesture& gesture = gestures_.emplace_back();
+  gesture.longestStep = kPointSpacing;
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
+    const Polyline& points =
+        gesture.hands.emplace_back(wobbled(steady, kAmplitudes[hand % kAmplitudes.size()], random));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      gesture.longestStep = std::max(gesture.longestStep, distance(points[i - 1], points[i]));
+    }
+  }
+  gesture.bounds = boundsOf(gesture.hands);
+  return gestures_.size() - 1;
+}
+
+Moments Tries::Gesture::entriesInto(const Rect& box) const {
+  Moments entries;
+  entries.fill(kNever);
+  if (!bounds.intersects(box)) return entries;
+
+  const float stepsPerUnit = 1 / longestStep;
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
+    const Polyline& points = hands[hand];
+    for (int i = 0; i < std::ssize(points);) {
+      const float gap = gapBetween(box, points[i]);
+      if (gap <= 0) {
+        entries[hand] = static_cast<Moment>(i);
+        break;
+      }
+      i += 1 + static_cast<int>(gap * stepsPerUnit);  // none of these can have closed the gap
+    }
+  }
+  return entries;
+}
+
+bool isBent(const Polyline& stroke) {
+  const Polyline chord{stroke.front(), stroke.back()};
+  return std::ranges::any_of(stroke, [&](Vec2 point) { return distanceTo(chord, point) > kBend; });
+}
+
+}  // namespace tovalune::builder
