@@ -19,8 +19,8 @@ constexpr float kTransitionSeconds = 0.4f;
 
 bool isQuiz(SceneId id) { return id == SceneGameOne || id == SceneGameTwo; }
 
-// The tiles run one way going in and the other coming back. On every second visit to the quizzes,
-// each move there and back is a flip instead.
+}  // namespace
+
 TransitionStyle transitionBetween(SceneId from, SceneId to, int gameSelectCounter) {
   const bool amongQuizzes =
       to == SceneGameSelect || isQuiz(to) || (to == SceneMenu && from == SceneGameSelect);
@@ -28,8 +28,6 @@ TransitionStyle transitionBetween(SceneId from, SceneId to, int gameSelectCounte
   const bool comingBack = to == SceneMenu || (to == SceneGameSelect && isQuiz(from));
   return comingBack ? TransitionStyle::tilesToBottomLeft : TransitionStyle::tilesToTopRight;
 }
-
-}  // namespace
 
 LoadS::LoadS() {
   add<Sprite>({.z = 1, .anchor = {0, 0}}, kPicture.get());
