@@ -69,7 +69,7 @@ std::vector<Picture> picturesOf(int number) {
       {name("gh"), "letters/glyph.svg", 400, 400, colored(letter.hiragana, number - 1)},
       {name("gk"), "letters/glyph.svg", 400, 400, colored(letter.katakana, number - 1)},
       {name("p"), kSticker, 340, 340, sticker(subjectOf(number), emptyFootOf(number))},
-      {name("sp"), kSticker, 280, 280, sticker(subjectOf(number)), wordSheet},
+      {name("sp"), kSticker, 240, 240, sticker(subjectOf(number)), wordSheet},
       {.name = name("w"),
        .drawing = "words/word.svg",
        .width = 480,
