@@ -24,9 +24,8 @@ CountingTurn::CountingTurn(const Stage& stage, const Choice& choice, int animalK
 
 void CountingTurn::setAnimal(int kind) {
   for (const Vec2 position : animalPositions(CountingGrid::quiz, target(), platformType())) {
-    Sprite& copy =
-        add<Sprite>({.position = position, .scale = restingScale()}, animalPicture(kind));
-    copy.run(breathe(restingScale()));
+    Sprite& copy = add<Sprite>({.position = position}, animalPicture(kind));
+    iconAction(copy);
     animals_.push_back(&copy);
   }
   uncounted_ = animals_;
@@ -42,16 +41,16 @@ void CountingTurn::count(Vec2 point) {
   while (const std::optional<int> hit = firstHit(uncounted_, point)) {
     settle(*uncounted_[*hit], restingScale());
     uncounted_.erase(uncounted_.begin() + *hit);
-    runningCount_.play(numberSound(target() - std::ssize(uncounted_)));
+    const int runningCount = target() - std::ssize(uncounted_);
+    playSound3_.play(numberSound(runningCount));
   }
 }
 
 void CountingTurn::reveal(Answer given) {
   for (int i = 0; i < target(); ++i) {
     Sprite& copy = *animals_[i];
-    settle(copy, restingScale());
     burst(copy.position(), countingBurst(target(), i, CountingMoment::completion));
-    copy.run(breathe(restingScale()));
+    iconAction(copy);
   }
   soundLetterPronunciation_.play(numberSound(target()), 1.2f);
   if (given == Answer::right) {
@@ -59,6 +58,11 @@ void CountingTurn::reveal(Answer given) {
     sucSound_.play("correct.mp3", 1.9f);
   }
   nextTurnAfter(given == Answer::right ? 4.9f : 3.9f);
+}
+
+void CountingTurn::iconAction(Sprite& copy) const {
+  settle(copy, restingScale());
+  copy.run(breathe(restingScale()));
 }
 
 float CountingTurn::restingScale() const { return animalScale(target(), platformType()); }

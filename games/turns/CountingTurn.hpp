@@ -18,12 +18,14 @@ class CountingTurn final : public CardTurn {
   void count(Vec2 point);
   void reveal(Answer given) override;
 
+  /// Makes an animal breathe, from its resting size.
+  void iconAction(Sprite& copy) const;
   float restingScale() const;
 
   std::vector<Sprite*> animals_;
   std::vector<Sprite*> uncounted_;
-  Cue runningCount_;
-  Cue sucSound_;
+  Cue playSound3_;  // the count so far
+  Cue sucSound_;    // the late fanfare
 };
 
 }  // namespace tovalune::games

@@ -51,7 +51,7 @@ FindTurn::FindTurn(const Stage& stage, const FindDeal& deal)
       deal_(deal),
       icon_(addQuestion()),
       soundLetterPronunciation3_(
-          [this] { animalName_.play(std::string(animal(deal_.targetKind).sound)); }) {
+          [this] { playSound4_.play(std::string(animal(deal_.targetKind).sound)); }) {
   makeAnimals();
 }
 

@@ -27,9 +27,9 @@ class FindTurn final : public CardTurn {
   FindDeal deal_;
   std::array<Sprite*, kFindGridSize> animals_{};
   Sprite& icon_;
-  Cue animalName_;
+  Cue playSound4_;  // the name of the animal to find
   Timer soundLetterPronunciation3_;
-  Cue sucSound_;
+  Cue sucSound_;  // the late fanfare
 };
 
 }  // namespace tovalune::games

@@ -17,11 +17,13 @@ TrainTurn::TrainTurn(const Stage& stage, const TrainDeal& deal, const Cargo& car
     : Turn(stage),
       deal_(deal),
       cargo_(cargo),
-      train_(add<Train>({.z = kTrainZ}, deal, cargo)),
+      train_(makeTrain()),
       cards_(add<AnswerCards>({.z = kCardsZ}, deal.choice, cargo.subject, CardLayout::underTrain,
                               kTrainCardScale, cargo.scale.get())) {
   startTrain();
 }
+
+Train& TrainTurn::makeTrain() { return add<Train>({.z = kTrainZ}, deal_, cargo_); }
 
 void TrainTurn::startTrain() {
   trainBusy_ = true;
@@ -34,7 +36,7 @@ void TrainTurn::tap(Vec2 point) {
   if (trainBusy_) return;
   if (const std::optional<int> car = train_.carAt(point); car && *car != deal_.gapIndex) {
     setParticle4(point, kTapBurst);
-    presentCar(*car);
+    sucTrain(*car);
   } else if (const std::optional<int> card = cards_.cardAt(point)) {
     setParticle4(point, kTapBurst);
     cards_.choose(*card, 0.05f);
@@ -65,19 +67,13 @@ void TrainTurn::successCh() {
   std::vector<Action> cars;
   cars.reserve(deal_.row.length);
   for (int car = 0; car < deal_.row.length; ++car) {
-    cars.push_back(sequence(call([this, car] { presentCar(car); }), delay(1)));
+    cars.push_back(sequence(call([this, car] { sucTrain(car); }), delay(1)));
   }
   run(sequence(sequence(std::move(cars)), call([this] { sucAllTrain(); }), delay(0.4f),
-               call([this] { train_.depart(); }), delay(Train::kRunSeconds + 0.4f),
-               call([this] { nextTurnAfter(0); })));
+               call([this] { endTrain(); })));
 }
 
-void TrainTurn::failCh() {
-  playEffect("wrong.mp3");
-  train_.shakeGapCar();
-}
-
-void TrainTurn::presentCar(int car) {
+void TrainTurn::sucTrain(int car) {
   train_.pulseItem(car);
   soundLetterPronunciation_.play(cargo_.subject.sound(deal_.row.start + car));
 }
@@ -85,6 +81,16 @@ void TrainTurn::presentCar(int car) {
 void TrainTurn::sucAllTrain() {
   playEffect("correct.mp3");
   train_.cheer();
+}
+
+void TrainTurn::endTrain() {
+  train_.depart();
+  nextTurnAfter(Train::kRunSeconds + 0.4f);
+}
+
+void TrainTurn::failCh() {
+  playEffect("wrong.mp3");
+  train_.shakeGapCar();
 }
 
 }  // namespace tovalune::games

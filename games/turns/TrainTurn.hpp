@@ -15,6 +15,7 @@ class TrainTurn final : public Turn {
   void tap(Vec2 point) override;
 
  private:
+  Train& makeTrain();
   void startTrain();
   void flyOption(int card);
   /// Ends a movement during which taps are ignored.
@@ -22,9 +23,12 @@ class TrainTurn final : public Turn {
 
   /// The parade: each car in turn, a cheer, and the departure.
   void successCh();
-  void failCh();
-  void presentCar(int car);
+  /// Pulses and speaks a car's item.
+  void sucTrain(int car);
   void sucAllTrain();
+  void endTrain();
+  /// The empty car refuses a wrong option.
+  void failCh();
 
   TrainDeal deal_;
   Cargo cargo_;
