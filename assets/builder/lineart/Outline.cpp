@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -37,7 +38,7 @@ constexpr std::array<RoleName, 4> kRoleNames{{{"ink", Role::Ink},
 struct Pen {
   float lineWidth = 0;  ///< In the element's own units.
   float strokeWidth = 1;
-  std::string fill;
+  bool filled = true;
   Role role = Role::Outlined;
 };
 
@@ -80,21 +81,10 @@ void paint(pugi::xml_node shape, const char* fill, const char* stroke, float str
   set(shape, "stroke-width", strokeWidth);
 }
 
-Role roleByColor(pugi::xml_node shape, const std::string& fill) {
-  for (pugi::xml_node group = shape.parent(); group && !fill.empty(); group = group.parent()) {
-    for (const auto& [name, role] : kRoleNames) {
-      const std::string_view colors = group.attribute(fmt::format("data-{}", name).c_str()).value();
-      if (colors.find(fill) != std::string_view::npos) return role;
-    }
-  }
-  return Role::Outlined;
-}
-
 void redrawShape(pugi::xml_node shape, const Pen& pen) {
-  const bool filled = pen.fill != kNone;
-  const float breadth = filled ? 0 : pen.strokeWidth;
-  const auto fill = [&](const char* color) { return filled ? color : kNone; };
-  switch (pen.role == Role::Outlined ? roleByColor(shape, pen.fill) : pen.role) {
+  const float breadth = pen.filled ? 0 : pen.strokeWidth;
+  const auto fill = [&](const char* color) { return pen.filled ? color : kNone; };
+  switch (pen.role) {
     case Role::Outlined: return paint(shape, fill(kPaper), kInk, pen.lineWidth);
     case Role::Ink: return paint(shape, fill(kInk), kInk, breadth);
     case Role::Shade: return paint(shape, kNone, kNone, 0);
@@ -120,7 +110,9 @@ void redraw(pugi::xml_node element, Pen pen) {
     }
   }
 
-  pen.fill = element.attribute("fill").as_string(pen.fill.c_str());
+  if (const pugi::xml_attribute fill = element.attribute("fill")) {
+    pen.filled = fill.value() != std::string_view(kNone);
+  }
   pen.strokeWidth = element.attribute("stroke-width").as_float(pen.strokeWidth);
   pen.lineWidth /= scaleOf(element.attribute("transform").value());
   if (name == "svg") {
@@ -128,7 +120,6 @@ void redraw(pugi::xml_node element, Pen pen) {
                              element.attribute("height").as_float());
     set(element, "overflow", "visible");
   }
-  element.remove_attribute("opacity");
 
   if (std::ranges::count(kShapes, name) > 0) redrawShape(element, pen);
   for (const pugi::xml_node child : element.children()) redraw(child, pen);

@@ -14,9 +14,6 @@ namespace tovalune::builder {
 ///     glint    white without an outline, as the light in a pupil is
 ///     shade    left out: it only makes sense in colour
 ///     joined   one outline around the whole, in which strokes keep their breadth
-///
-/// The shapes of a packaged icon have no classes, so a group around them may instead list the fill
-/// colours of each class, as in `data-ink="#212121 #1c1c1c"`.
 std::string outlined(const std::string& svg, int side, float lineWidth);
 
 }  // namespace tovalune::builder
