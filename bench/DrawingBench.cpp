@@ -91,27 +91,5 @@ void closeWithSave(benchmark::State& state) {
 }
 BENCHMARK(closeWithSave)->UseRealTime();
 
-void pictureListFrame(benchmark::State& state) {
-  Book book;
-  for ([[maybe_unused]] auto run : state) {
-    book.step();
-    book.drawFrame();
-  }
-}
-BENCHMARK(pictureListFrame)->UseRealTime();
-
-void coloringFrame(benchmark::State& state) {
-  Book book;
-  book.open(kPicture);
-  book.down(Book::inArea(kPicture, 0));
-  int frame = 0;
-  for ([[maybe_unused]] auto run : state) {
-    book.move(circling(frame++));
-    book.step();
-    book.drawFrame();
-  }
-}
-BENCHMARK(coloringFrame)->UseRealTime();
-
 }  // namespace
 }  // namespace tovalune::test

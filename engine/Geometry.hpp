@@ -72,6 +72,9 @@ struct PixelRect {
 
   constexpr bool empty() const { return width <= 0 || height <= 0; }
   constexpr Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+  constexpr PixelRect grownBy(int margin) const {
+    return {left - margin, top - margin, width + 2 * margin, height + 2 * margin};
+  }
 
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };

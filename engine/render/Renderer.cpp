@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovalune {
 namespace {
@@ -46,7 +47,9 @@ void attachShader(GLuint program, GLenum stage, const char* source) {
 }
 
 void useBlend(Blend blend) {
+  (blend == Blend::replace ? glDisable : glEnable)(GL_BLEND);
   switch (blend) {
+    case Blend::replace: return;
     case Blend::over: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     case Blend::add: return glBlendFunc(GL_ONE, GL_ONE);
     case Blend::saturate: return glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE);
@@ -68,7 +71,6 @@ Renderer::Renderer() : program_(glCreateProgram()) {
   for (const Attribute attribute : {kPosition, kTexel, kTint}) glEnableVertexAttribArray(attribute);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_DITHER);
-  glEnable(GL_BLEND);
   vertices_.reserve(kQuadsPerCall * kCornersOfTwoTriangles.size());
 }
 
@@ -95,26 +97,41 @@ void Renderer::clear(Color premultiplied) {
 }
 
 void Renderer::draw(const Picture& picture, const Transform& toSurface, const Ink& ink) {
-  if (!picture) return;
-  const float scale = std::max(length(toSurface.xAxis), length(toSurface.yAxis));
-  if (scale == 0) return;
-  if (scale * pixelsPerUnit_ < 0.5f) picture.texture->prepareToShrink();
-
   const auto [width, height] = picture.area.size();
-  draw(picture,
-       Corners{toSurface({0, 0}), toSurface({width, 0}), toSurface({0, height}),
-               toSurface({width, height})},
-       ink);
+  const Corners corners{toSurface({0, 0}), toSurface({width, 0}), toSurface({0, height}),
+                        toSurface({width, height})};
+  if (corners.front() != corners.back()) queue(picture, corners, ink, samplingFor(toSurface));
 }
 
 void Renderer::draw(const Picture& picture, const Corners& corners, const Ink& ink) {
+  queue(picture, corners, ink, Sampling::linear);
+}
+
+// The cheapest that looks as smooth as any.
+Sampling Renderer::samplingFor(const Transform& toSurface) const {
+  const Vec2 across = toSurface.xAxis * pixelsPerUnit_;
+  const Vec2 up = toSurface.yAxis * pixelsPerUnit_;
+  const Vec2 corner = toSurface.origin * pixelsPerUnit_;
+  const bool pixelForPixel = across == Vec2{1, 0} && up == Vec2{0, 1} &&
+                             corner == Vec2{std::floor(corner.x), std::floor(corner.y)};
+  if (pixelForPixel) return Sampling::nearest;
+  return std::max(length(across), length(up)) < 0.5f ? Sampling::mipmaps : Sampling::linear;
+}
+
+void Renderer::queue(const Picture& picture, const Corners& corners, const Ink& ink,
+                     Sampling needed) {
   if (!picture || ink.tint == kTransparent) return;
-  if (picture.texture.get() != texture_ || ink.blend != ink_.blend || ink.filter != ink_.filter ||
+  // The same pixels for less work, and a software renderer can skip what lies under them.
+  const bool covers = ink.blend == Blend::over && ink.tint.a == 255 && picture.texture->isOpaque();
+  const Blend blend = covers ? Blend::replace : ink.blend;
+  if (picture.texture.get() != texture_ || blend != blend_ || ink.filter != filter_ ||
       vertices_.size() == vertices_.capacity()) {
     flush();
     texture_ = picture.texture.get();
-    ink_ = ink;
+    blend_ = blend;
+    filter_ = ink.filter;
   }
+  if (filter_ == Filter::linear) sampling_ = std::max(sampling_, needed);
 
   const auto [width, height] = texture_->area().size();
   const PixelRect& area = picture.area;
@@ -138,8 +155,8 @@ Image Renderer::read(PixelRect block) {
 
 void Renderer::flush() {
   if (vertices_.empty()) return;
-  texture_->bind(ink_.filter);
-  useBlend(ink_.blend);
+  texture_->bind(std::exchange(sampling_, Sampling::nearest));
+  useBlend(blend_);
   const Vertex& first = vertices_.front();
   glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
   glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texel);

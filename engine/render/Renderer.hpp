@@ -9,7 +9,10 @@
 
 namespace tovalune {
 
+enum class Filter { linear, nearest };
+
 enum class Blend {
+  replace,   ///< one, zero
   over,      ///< one, one minus source alpha
   add,       ///< one, one
   saturate,  ///< source alpha saturate, one: colour is added only where the target is still clear
@@ -65,6 +68,8 @@ class Renderer {
     Color tint;
   };
 
+  Sampling samplingFor(const Transform& toSurface) const;
+  void queue(const Picture& picture, const Corners& corners, const Ink& ink, Sampling needed);
   void flush();
 
   unsigned program_ = 0;
@@ -72,7 +77,9 @@ class Renderer {
   float pixelsPerUnit_ = 1;
   std::vector<Vertex> vertices_;
   Texture* texture_ = nullptr;
-  Ink ink_;
+  Blend blend_ = Blend::over;
+  Filter filter_ = Filter::linear;
+  Sampling sampling_ = Sampling::nearest;  // the dearest that any of the waiting quads needs
   int drawCalls_ = 0;
 };
 

@@ -3,16 +3,26 @@
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
 
+#include <algorithm>
+
 namespace tovalune {
 
-Texture::Texture(const Image& premultiplied) {
-  ++liveCount_;
-  replace(premultiplied);
+Texture::Texture(const Image& premultiplied)
+    : Texture(premultiplied.area(), premultiplied.pixels().data(), Mipmaps::notYet) {
+  opaque_ = std::ranges::all_of(premultiplied.pixels(), [](Color pixel) { return pixel.a == 255; });
 }
 
-Texture::Texture(int width, int height) : mipmaps_(Mipmaps::never) {
+Texture::Texture(int width, int height) : Texture({0, 0, width, height}, nullptr, Mipmaps::never) {}
+
+Texture::Texture(PixelRect area, const Color* pixels, Mipmaps mipmaps)
+    : area_(area), mipmaps_(mipmaps) {
   ++liveCount_;
-  upload(width, height, nullptr);
+  glGenTextures(1, &id_);
+  bind(Sampling::linear);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
 }
 
 Texture::~Texture() {
@@ -20,39 +30,25 @@ Texture::~Texture() {
   --liveCount_;
 }
 
-void Texture::replace(const Image& premultiplied) {
-  upload(premultiplied.width(), premultiplied.height(), premultiplied.pixels().data());
-  mipmaps_ = Mipmaps::notYet;
+void Texture::bind(Sampling sampling) {
+  glBindTexture(GL_TEXTURE_2D, id_);
+  if (sampling == Sampling::mipmaps && !makeMipmaps()) sampling = Sampling::linear;
+  if (sampling == sampling_) return;
+  sampling_ = sampling;
+  const int filter = sampling == Sampling::nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  sampling == Sampling::mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-void Texture::upload(int width, int height, const Color* pixels) {
-  if (id_ == 0) glGenTextures(1, &id_);
-  bind(Filter::linear);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  area_ = {0, 0, width, height};
-}
-
-void Texture::prepareToShrink() {
-  if (mipmaps_ != Mipmaps::notYet) return;
-  // Plain ES 2 has mipmaps only for sides that are powers of two.
+bool Texture::makeMipmaps() {
+  // Plain ES 2 has them only for sides that are powers of two.
   static const bool kAnySize = SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE;
-  mipmaps_ = kAnySize ? Mipmaps::made : Mipmaps::never;
-  if (!kAnySize) return;
-  glBindTexture(GL_TEXTURE_2D, id_);
-  glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-void Texture::bind(Filter filter) {
-  glBindTexture(GL_TEXTURE_2D, id_);
-  const int magnify = filter == Filter::linear ? GL_LINEAR : GL_NEAREST;
-  const int minify =
-      filter == Filter::linear && mipmaps_ == Mipmaps::made ? GL_LINEAR_MIPMAP_NEAREST : magnify;
-  if (minify == minifyMode_) return;
-  minifyMode_ = minify;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  if (mipmaps_ == Mipmaps::notYet && kAnySize) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmaps_ = Mipmaps::made;
+  }
+  return mipmaps_ == Mipmaps::made;
 }
 
 Picture Picture::of(std::shared_ptr<Texture> texture) {

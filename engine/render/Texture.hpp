@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Geometry.hpp"
 #include "engine/io/Image.hpp"
 
 namespace tovalune {
 
-enum class Filter { linear, nearest };
+/// How a texture is read, from the cheapest to the dearest. Mipmaps are for a picture shown at less
+/// than half its size, where plain filtering would skip pixels and leave edges ragged.
+enum class Sampling { nearest, linear, mipmaps };
 
 /// Premultiplied pixels on the graphics side. The first row is the top one.
 class Texture {
@@ -22,32 +25,32 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
-  /// Gives the texture another size and content.
-  void replace(const Image& premultiplied);
-
   PixelRect area() const { return area_; }
   unsigned id() const { return id_; }
 
-  /// Announces that the texture is about to be shown at less than half its size, where plain
-  /// filtering would skip pixels and leave edges ragged.
-  void prepareToShrink();
+  /// Whether nothing shows through it, so that it can be drawn without blending. Whoever draws into
+  /// a texture has to say.
+  bool isOpaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
 
   /// Makes this the texture that is drawn with.
-  void bind(Filter filter);
+  void bind(Sampling sampling);
 
   static int liveCount() { return liveCount_; }
 
  private:
   enum class Mipmaps { notYet, made, never };
 
-  void upload(int width, int height, const Color* pixels);
+  Texture(PixelRect area, const Color* pixels, Mipmaps mipmaps);
+  bool makeMipmaps();
 
   static inline int liveCount_ = 0;
 
   unsigned id_ = 0;
   PixelRect area_;
-  Mipmaps mipmaps_ = Mipmaps::notYet;
-  int minifyMode_ = 0;
+  Mipmaps mipmaps_;
+  bool opaque_ = false;
+  std::optional<Sampling> sampling_;
 };
 
 /// A part of a texture. Without a texture it shows nothing and has no size.

@@ -32,7 +32,11 @@ class RenderTarget : public Sprite {
   [[nodiscard]] bool savePng(const std::string& path) const;
 
  private:
+  void draw(Renderer& renderer, const Transform& toSurface) const override;
+  Transform placing(PixelRect block) const;
+
   Framebuffer framebuffer_;
+  PixelRect used_;  // all else is transparent, and needn't be drawn
 };
 
 }  // namespace tovalune

@@ -16,8 +16,11 @@ void Sprite::show(Picture picture, std::string_view name) {
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toSurface) const {
-  const Color tint = premultiplied(withAlpha(kWhite, static_cast<std::uint8_t>(opacity())));
-  renderer.draw(picture_, toSurface, {tint, blend_, filter_});
+  renderer.draw(picture_, toSurface, ink());
+}
+
+Ink Sprite::ink() const {
+  return {premultiplied(withAlpha(kWhite, static_cast<std::uint8_t>(opacity()))), blend_, filter_};
 }
 
 }  // namespace tovalune

@@ -30,6 +30,7 @@ class Sprite : public Node {
 
  protected:
   void draw(Renderer& renderer, const Transform& toSurface) const override;
+  Ink ink() const;
 
  private:
   Picture picture_;

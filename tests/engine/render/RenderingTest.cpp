@@ -72,6 +72,17 @@ TEST_F(Rendering, ATargetHasItsOwnUprightSpace) {
   EXPECT_FALSE(target.savePng(writablePath("no such folder/saved.png")));
 }
 
+TEST_F(Rendering, ATargetShowsEveryStampAndWhatLiesBehindItOnceItIsCleared) {
+  scene().add<Sprite>({.position = {80, 60}}, block(160, 120, kBlue));
+  auto& target = scene().add<RenderTarget>({.anchor = {0, 0}}, 160, 120, kWhite);
+  target.clear();
+  target.stamp(Image(2, 2, kRed), 10, 20);
+  target.stamp(Image(2, 2, kGreen), 100, 90);
+  EXPECT_EQ(shownAt(10, 99), kRed);
+  EXPECT_EQ(shownAt(101, 28), kGreen);
+  EXPECT_EQ(shownAt(50, 60), kBlue);
+}
+
 TEST_F(Rendering, TheSaturatingBlendAddsColourOnlyWhereTheTargetIsStillClear) {
   RenderTarget target(1, 1);
   const Image wax(1, 1, {200, 100, 0, 204});
