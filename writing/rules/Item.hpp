@@ -7,6 +7,19 @@ namespace tovalune::writing {
 
 enum class Script { hiragana, katakana, numbers };
 
+/// One value for each script.
+template <class T>
+struct ByScript {
+  T hiragana;
+  T katakana;
+  T numbers;
+
+  constexpr const T& of(Script script) const {
+    if (script == Script::numbers) return numbers;
+    return script == Script::katakana ? katakana : hiragana;
+  }
+};
+
 /// Something to write.
 struct Item {
   Script script = Script::hiragana;
