@@ -8,7 +8,11 @@ namespace tovalune::builder {
 
 namespace {
 
-constexpr int kStationsPerStroke = 20;
+/// Into how many steps a stroke is cut for its candidates: at first, and if that cost too much.
+constexpr int kCoarseSteps = 16;
+constexpr int kFineSteps = 60;
+constexpr float kGoodEnough = 25;
+
 constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
 
 /// A bent stroke has a marker more than the usual two for each such length.
@@ -41,16 +45,21 @@ struct Slot {
 /// A candidate for each slot.
 using Choice = std::vector<const Candidate*>;
 
+struct Markers {
+  std::vector<Vec2> centres;
+  float cost = 0;
+};
+
 /// For each hand, the moments between which a marker is to be entered.
 struct Window {
   Moments after;
   Moments before;
 };
 
-std::vector<Candidate> candidatesOn(const Polyline& stroke, Size size, const Tries& tries) {
+std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size, const Tries& tries) {
   std::vector<Candidate> candidates;
-  for (int station = 0; station <= kStationsPerStroke; ++station) {
-    const float along = static_cast<float>(station) / kStationsPerStroke;
+  for (int step = 0; step <= steps; ++step) {
+    const float along = static_cast<float>(step) / steps;
     const Vec2 point = pointAlong(stroke, along * lengthOf(stroke));
     for (const float shift : kShifts) {
       const Vec2 centre = point + Vec2{0, shift * kMarkerShift};
@@ -98,11 +107,11 @@ Window windowFor(const Choice& choice, std::size_t slot, std::size_t way) {
 
 class Search {
  public:
-  Search(const Strokes& strokes, Size markerSize) {
+  Search(const Strokes& strokes, Size markerSize, int steps) {
     const Tries tries(strokes, random_);
     for (std::size_t index = 0; index < strokes.size(); ++index) {
       const Polyline& stroke = strokes[index];
-      candidates_.push_back(candidatesOn(stroke, markerSize, tries));
+      candidates_.push_back(candidatesOn(stroke, steps, markerSize, tries));
       const int gaps =
           isBent(stroke) ? 1 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker))
                          : 1;
@@ -112,7 +121,7 @@ class Search {
     never_.fill(kNever);
   }
 
-  Choice run() {
+  Markers run() {
     Choice best;
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
       best.push_back(&*std::ranges::min_element(
@@ -124,7 +133,9 @@ class Search {
       improve(choice);
       if (costOf(choice) < costOf(best)) best = choice;
     }
-    return best;
+    Markers markers{.cost = costOf(best)};
+    for (const Candidate* candidate : best) markers.centres.push_back(candidate->centre);
+    return markers;
   }
 
  private:
@@ -225,10 +236,10 @@ class Search {
 }  // namespace
 
 std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize) {
-  Search search(strokes, markerSize);
-  std::vector<Vec2> centres;
-  for (const Candidate* candidate : search.run()) centres.push_back(candidate->centre);
-  return centres;
+  const Markers coarse = Search(strokes, markerSize, kCoarseSteps).run();
+  if (coarse.cost <= kGoodEnough) return coarse.centres;
+  const Markers fine = Search(strokes, markerSize, kFineSteps).run();
+  return (fine.cost < coarse.cost ? fine : coarse).centres;
 }
 
 }  // namespace tovalune::builder

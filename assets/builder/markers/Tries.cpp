@@ -1,6 +1,7 @@
 #include "assets/builder/markers/Tries.hpp"
 
 #include <algorithm>
+#include <numbers>
 
 #include "assets/builder/markers/Wobble.hpp"
 
@@ -14,7 +15,10 @@ constexpr float kPointSpacing = 4;
 constexpr std::size_t kMomentsPerGesture = 2048;
 
 /// The hands take turns at these. The worst are worse than a child is allowed, for a margin.
-constexpr std::array kAmplitudes{20.0f, 24.0f, 24.0f, 28.0f};
+constexpr std::array kAmplitudes{20.0f, 24.0f, 24.0f, 26.0f};
+
+/// A mistake must never pass, so every other hand makes it as far off to one side as can be.
+constexpr float kFarthestOff = 25;
 
 /// How far a stroke must stray from its chord to count as bent.
 constexpr float kBend = 130;
@@ -25,15 +29,38 @@ float gapBetween(const Rect& box, Vec2 point) {
                   std::max(box.bottom() - point.y, point.y - box.top()));
 }
 
+Polyline evenlySpaced(const Polyline& line) {
+  return stretchOf(line, 0, lengthOf(line), kPointSpacing);
+}
+
+std::vector<Polyline> unsteady(const Polyline& line, Random& random) {
+  std::vector<Polyline> hands(kHands, evenlySpaced(line));
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
+    hands[hand] = wobbled(std::move(hands[hand]), kAmplitudes[hand % kAmplitudes.size()], random);
+  }
+  return hands;
+}
+
+std::vector<Polyline> unsteadyOrOff(const Polyline& line, Random& random) {
+  const Polyline steady = evenlySpaced(line);
+  std::vector<Polyline> hands = unsteady(line, random);
+  for (std::size_t hand = 0; hand < kHands; hand += 2) {
+    const float angle = 2 * std::numbers::pi_v<float> * hand / kHands;
+    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * kFarthestOff;
+    std::ranges::transform(steady, hands[hand].begin(), Transform{.origin = offset});
+  }
+  return hands;
+}
+
 }  // namespace
 
 Tries::Tries(const Strokes& strokes, Random& random) {
   Way right;
-  for (const Polyline& stroke : strokes) right.push_back(addGesture(stroke, random));
+  for (const Polyline& stroke : strokes) right.push_back(addGesture(unsteady(stroke, random)));
   ways_.push_back(right);
 
   const auto addWayWith = [&](std::size_t index, const Polyline& instead) {
-    ways_.emplace_back(right)[index] = addGesture(instead, random);
+    ways_.emplace_back(right)[index] = addGesture(unsteadyOrOff(instead, random));
   };
   for (std::size_t index = 0; index < strokes.size(); ++index) {
     const Polyline& stroke = strokes[index];
@@ -69,13 +96,11 @@ std::vector<Moments> Tries::entriesInto(const Rect& box) const {
   return byWay;
 }
 
-std::size_t Tries::addGesture(const Polyline& line, Random& random) {
-  const Polyline steady = stretchOf(line, 0, lengthOf(line), kPointSpacing);
+std::size_t Tries::addGesture(std::vector<Polyline> hands) {
   Gesture& gesture = gestures_.emplace_back();
+  gesture.hands = std::move(hands);
   gesture.longestStep = kPointSpacing;
-  for (std::size_t hand = 0; hand < kHands; ++hand) {
-    const Polyline& points =
-        gesture.hands.emplace_back(wobbled(steady, kAmplitudes[hand % kAmplitudes.size()], random));
+  for (const Polyline& points : gesture.hands) {
     for (std::size_t i = 1; i < points.size(); ++i) {
       gesture.longestStep = std::max(gesture.longestStep, distance(points[i - 1], points[i]));
     }

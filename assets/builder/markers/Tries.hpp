@@ -46,7 +46,7 @@ class Tries {
   /// Indices of gestures.
   using Way = std::vector<std::size_t>;
 
-  std::size_t addGesture(const Polyline& line, Random& random);
+  std::size_t addGesture(std::vector<Polyline> hands);
 
   std::vector<Gesture> gestures_;
   std::vector<Way> ways_;

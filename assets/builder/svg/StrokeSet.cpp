@@ -21,14 +21,20 @@ constexpr Vec2 kPairScale{0.66f, 0.86f};
 constexpr float kPairGap = 19;
 constexpr float kNarrowestDigit = 12;
 
-/// Last strokes of our own. The package's are so short, or end so close to another stroke, that the
-/// order check couldn't tell half of one from the whole. These are a plain dot without the brush's
-/// hook, and a タ whose dot crosses its sweep.
-constexpr auto kLastStrokes = std::to_array<std::pair<std::string_view, std::string_view>>({
-    {"お", "M73,21c7,2.5,13.5,6.5,19,13"},
-    {"ふ", "M77,63c7.5,4,14,9.5,19,17"},
-    {"む", "M76,33c7.5,3,14,7.5,19,14.5"},
-    {"タ", "M43.4,45.6c10,5,20,12,29,22"},
+struct OwnStroke {
+  std::string_view character;
+  std::size_t index;
+  std::string_view path;
+};
+
+/// Where the package's stroke is so short, or ends so close to another, that the order check could
+/// not tell an unsteady hand from a mistake. All are usual ways of writing the letters.
+constexpr auto kOwnStrokes = std::to_array<OwnStroke>({
+    {"お", 2, "M73,21c7,2.5,13.5,6.5,19,13"},  // plain dots, without the brush's hook
+    {"ふ", 3, "M77,63c7.5,4,14,9.5,19,17"},
+    {"む", 2, "M76,33c7.5,3,14,7.5,19,14.5"},
+    {"ウ", 0, "M54.5,9.5L54.5,31.9"},            // taller
+    {"タ", 2, "M43.4,45.6c10,5,20,12,29,22"},  // crossing the sweep
 });
 
 unsigned codePointOf(std::string_view character) {
@@ -93,8 +99,8 @@ Strokes StrokeSet::character(std::string_view character) const {
     strokes.push_back(parsePathData(path.attribute("d").value()));
   }
   writeAsAtSchool(character, strokes);
-  for (const auto& [letter, path] : kLastStrokes) {
-    if (letter == character) strokes.back() = parsePathData(path);
+  for (const OwnStroke& own : kOwnStrokes) {
+    if (own.character == character) strokes.at(own.index) = parsePathData(own.path);
   }
   return strokes;
 }
