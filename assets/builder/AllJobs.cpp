@@ -9,6 +9,7 @@
 #include "assets/builder/pictures/CountingPictures.hpp"
 #include "assets/builder/pictures/KanaPictures.hpp"
 #include "assets/builder/pictures/ListedPictures.hpp"
+#include "assets/builder/roads/Roads.hpp"
 #include "assets/builder/sound/Music.hpp"
 #include "assets/builder/sound/Speech.hpp"
 
@@ -28,6 +29,7 @@ constexpr auto kFamilies = std::to_array<Family>({
     kanaPictureJobs,
     countingPictureJobs,
     guidePictureJobs,
+    roadJobs,
     speechJobs,
     otherFileJobs,
 });

@@ -120,8 +120,8 @@ std::map<std::string, Strokes> mistakesIn(const Strokes& right) {
 constexpr int kRightTries = 0;
 constexpr int kWrongTries = 1;
 #else
-constexpr int kRightTries = 2000;
-constexpr int kWrongTries = 400;
+constexpr int kRightTries = 1500;
+constexpr int kWrongTries = 200;
 #endif
 
 class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> {

@@ -64,16 +64,27 @@ std::string frontOf(const Guide& guide, float hintScale, const Sources& sources)
                      guide.width, guide.height, layers);
 }
 
+void addPictures(Output& output, const std::string& name, const Guide& guide,
+                 const std::string& front, const Sources& sources) {
+  const Svg back(sources.drawing("guides/channel.svg", valuesOf(guide)));
+  output.addPicture(name + "b.png", back.render(guide.width, guide.height));
+  output.addPicture(name + "f.png", Svg(front).render(guide.width, guide.height));
+}
+
 Job guideJob(const std::string& name, const Guide& guide, float hintScale, const Sources& sources) {
   return {"guides/" + name, [name, guide, hintScale, &sources](Output& output) {
-            const Svg back(sources.drawing("guides/channel.svg", valuesOf(guide)));
-            const Svg front(frontOf(guide, hintScale, sources));
-            output.addPicture(name + "b.png", back.render(guide.width, guide.height));
-            output.addPicture(name + "f.png", front.render(guide.width, guide.height));
+            addPictures(output, name, guide, frontOf(guide, hintScale, sources), sources);
           }};
 }
 
 }  // namespace
+
+Job roadPictureJob(const std::string& name, const Guide& guide, const Sources& sources) {
+  return {"roads/" + name, [name, guide, &sources](Output& output) {
+            const std::string edges = sources.drawing("guides/outline.svg", valuesOf(guide));
+            addPictures(output, name, guide, edges, sources);
+          }};
+}
 
 Jobs guidePictureJobs(const Sources& sources) {
   const StrokeSet& strokes = sources.strokes();

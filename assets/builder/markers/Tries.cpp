@@ -14,11 +14,11 @@ constexpr float kPointSpacing = 4;
 /// More than any gesture has points.
 constexpr std::size_t kMomentsPerGesture = 2048;
 
-/// The hands take turns at these. The worst are worse than a child is allowed, for a margin.
-constexpr std::array kAmplitudes{20.0f, 24.0f, 24.0f, 26.0f};
+/// The most that a child's finger is expected to stray.
+constexpr float kWobble = 24;
 
-/// A mistake must never pass, so every other hand makes it as far off to one side as can be.
-constexpr float kFarthestOff = 25;
+/// Worse than that, to bring out the rare wobbles that would let a mistake through.
+constexpr float kWildWobble = 31;
 
 /// How far a stroke must stray from its chord to count as bent.
 constexpr float kBend = 130;
@@ -33,21 +33,19 @@ Polyline evenlySpaced(const Polyline& line) {
   return stretchOf(line, 0, lengthOf(line), kPointSpacing);
 }
 
-std::vector<Polyline> unsteady(const Polyline& line, Random& random) {
+std::vector<Polyline> unsteady(const Polyline& line, float amplitude, Random& random) {
   std::vector<Polyline> hands(kHands, evenlySpaced(line));
-  for (std::size_t hand = 0; hand < kHands; ++hand) {
-    hands[hand] = wobbled(std::move(hands[hand]), kAmplitudes[hand % kAmplitudes.size()], random);
-  }
+  for (Polyline& hand : hands) hand = wobbled(std::move(hand), amplitude, random);
   return hands;
 }
 
-std::vector<Polyline> unsteadyOrOff(const Polyline& line, Random& random) {
-  const Polyline steady = evenlySpaced(line);
-  std::vector<Polyline> hands = unsteady(line, random);
-  for (std::size_t hand = 0; hand < kHands; hand += 2) {
+/// Each hand keeps to a side of its own. Between them they touch all that any wobble could.
+std::vector<Polyline> offToOneSide(const Polyline& line) {
+  std::vector<Polyline> hands(kHands, evenlySpaced(line));
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
     const float angle = 2 * std::numbers::pi_v<float> * hand / kHands;
-    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * kFarthestOff;
-    std::ranges::transform(steady, hands[hand].begin(), Transform{.origin = offset});
+    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * kWobble;
+    for (Vec2& point : hands[hand]) point += offset;
   }
   return hands;
 }
@@ -56,16 +54,18 @@ std::vector<Polyline> unsteadyOrOff(const Polyline& line, Random& random) {
 
 Tries::Tries(const Strokes& strokes, Random& random) {
   Way right;
-  for (const Polyline& stroke : strokes) right.push_back(addGesture(unsteady(stroke, random)));
+  for (const Polyline& stroke : strokes) right.push_back(addGesture(unsteady(stroke, kWobble, random)));
   ways_.push_back(right);
 
-  const auto addWayWith = [&](std::size_t index, const Polyline& instead) {
-    ways_.emplace_back(right)[index] = addGesture(unsteadyOrOff(instead, random));
+  const auto addWayWith = [&](std::size_t index, std::vector<Polyline> instead) {
+    ways_.emplace_back(right)[index] = addGesture(std::move(instead));
   };
   for (std::size_t index = 0; index < strokes.size(); ++index) {
     const Polyline& stroke = strokes[index];
-    addWayWith(index, {stroke.rbegin(), stroke.rend()});
-    if (isBent(stroke)) addWayWith(index, {stroke.front(), stroke.back()});
+    const Polyline reversed(stroke.rbegin(), stroke.rend());
+    addWayWith(index, unsteady(reversed, kWildWobble, random));
+    addWayWith(index, offToOneSide(reversed));
+    if (isBent(stroke)) addWayWith(index, offToOneSide({stroke.front(), stroke.back()}));
     std::erase(ways_.emplace_back(right), right[index]);
     for (std::size_t earlier = 0; earlier < index; ++earlier) {
       Way& swapped = ways_.emplace_back(right);
@@ -73,7 +73,7 @@ Tries::Tries(const Strokes& strokes, Random& random) {
     }
   }
   const Polyline& last = strokes.back();
-  addWayWith(strokes.size() - 1, stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing));
+  addWayWith(strokes.size() - 1, offToOneSide(stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing)));
 }
 
 std::vector<Moments> Tries::entriesInto(const Rect& box) const {
