@@ -11,7 +11,7 @@ namespace {
 /// Into how many steps a stroke is cut for its candidates: at first, and if that cost too much.
 constexpr int kCoarseSteps = 16;
 constexpr int kFineSteps = 60;
-constexpr float kGoodEnough = 25;
+constexpr float kGoodEnough = 15;
 
 constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
 
@@ -56,7 +56,8 @@ struct Window {
   Moments before;
 };
 
-std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size, const Tries& tries) {
+std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size,
+                                    const Tries& tries) {
   std::vector<Candidate> candidates;
   for (int step = 0; step <= steps; ++step) {
     const float along = static_cast<float>(step) / steps;

@@ -20,6 +20,9 @@ constexpr float kWobble = 24;
 /// Worse than that, to bring out the rare wobbles that would let a mistake through.
 constexpr float kWildWobble = 31;
 
+/// Kept clear beyond the reach of a mistake, for what falls between the points of a gesture.
+constexpr float kSafetyMargin = 1.5f;
+
 /// How far a stroke must stray from its chord to count as bent.
 constexpr float kBend = 130;
 
@@ -44,7 +47,7 @@ std::vector<Polyline> offToOneSide(const Polyline& line) {
   std::vector<Polyline> hands(kHands, evenlySpaced(line));
   for (std::size_t hand = 0; hand < kHands; ++hand) {
     const float angle = 2 * std::numbers::pi_v<float> * hand / kHands;
-    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * kWobble;
+    const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * (kWobble + kSafetyMargin);
     for (Vec2& point : hands[hand]) point += offset;
   }
   return hands;
@@ -54,7 +57,8 @@ std::vector<Polyline> offToOneSide(const Polyline& line) {
 
 Tries::Tries(const Strokes& strokes, Random& random) {
   Way right;
-  for (const Polyline& stroke : strokes) right.push_back(addGesture(unsteady(stroke, kWobble, random)));
+  for (const Polyline& stroke : strokes)
+    right.push_back(addGesture(unsteady(stroke, kWobble, random)));
   ways_.push_back(right);
 
   const auto addWayWith = [&](std::size_t index, std::vector<Polyline> instead) {
@@ -73,7 +77,8 @@ Tries::Tries(const Strokes& strokes, Random& random) {
     }
   }
   const Polyline& last = strokes.back();
-  addWayWith(strokes.size() - 1, offToOneSide(stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing)));
+  addWayWith(strokes.size() - 1,
+             offToOneSide(stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing)));
 }
 
 std::vector<Moments> Tries::entriesInto(const Rect& box) const {
