@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numeric>
 
-#include "engine/render/Framebuffer.hpp"
 #include "games/turns/CountingTurn.hpp"
 #include "games/turns/MemoryTurn.hpp"
-#include "games/turns/TrainTurn.hpp"
 #include "tests/drawing/Book.hpp"
 #include "tests/games/OneTurn.hpp"
+#include "tests/writing/Pupil.hpp"
 
 namespace tovalune::test {
 namespace {
@@ -124,6 +122,37 @@ void transitions(benchmark::State& state) {
   });
 }
 
+// Scribbling until the dots are done, and then the replay with its stars on every dot.
+void tracing(benchmark::State& state) {
+  Pupil child;
+  child.enter(SceneTrace);
+  child.tap("ti07.png");
+  measure(state, child, [&](int frame) {
+    if (frame < 120) return scribble(child, frame);
+    if (const std::optional<Vec2> dot = child.targetDot()) child.tap(*dot);
+  });
+}
+
+// A scribble is soon judged wrong, so the stamp is there too.
+void kanaWriting(benchmark::State& state) {
+  Pupil child;
+  child.open({Script::hiragana, 1});
+  measure(state, child, [&](int frame) { scribble(child, frame); });
+}
+
+void counting(benchmark::State& state) {
+  Pupil child;
+  child.enterChooser(Script::numbers);
+  child.pick({Script::numbers, 20});
+  measure(state, child, [&](int frame) { tapInTurn(child, frame, "anim*b.png", 10); });
+}
+
+void numberWriting(benchmark::State& state) {
+  Pupil child;
+  child.open({Script::numbers, 20});
+  measure(state, child, [&](int frame) { scribble(child, frame); });
+}
+
 void pictureList(benchmark::State& state) {
   Book book;
   measure(state, book, [&](int frame) {
@@ -166,8 +195,11 @@ void numberQuiz(benchmark::State& state) {
 
 [[maybe_unused]] const bool kRegistered = [] {
   const std::pair<std::string_view, void (*)(benchmark::State&)> scenes[] = {
-      {"splash", splash},           {"mainMenu", mainMenu},       {"gameSelect", gameSelect},
-      {"transitions", transitions}, {"pictureList", pictureList}, {"coloring", coloring},
+      {"splash", splash},           {"mainMenu", mainMenu},
+      {"gameSelect", gameSelect},   {"transitions", transitions},
+      {"tracing", tracing},         {"kanaWriting", kanaWriting},
+      {"counting", counting},       {"numberWriting", numberWriting},
+      {"pictureList", pictureList}, {"coloring", coloring},
       {"kanaQuiz", kanaQuiz},       {"numberQuiz", numberQuiz},
   };
   for (const auto& [name, scene] : scenes) {

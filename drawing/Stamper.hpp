@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "app/shared/Stamp.hpp"
 #include "drawing/CanvasPlace.hpp"
 #include "drawing/RegionMap.hpp"
 #include "drawing/StampShapes.hpp"
@@ -12,12 +13,6 @@
 #include "engine/Random.hpp"
 
 namespace tovalune::drawing {
-
-/// Paint for exactly the canvas pixels of `area`. The colours are not weighted by their alpha.
-struct Stamp {
-  PixelRect area;
-  Image bitmap;
-};
 
 /// What the child paints with.
 struct Paint {

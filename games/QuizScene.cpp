@@ -4,7 +4,7 @@
 
 #include "app/shared/Buttons.hpp"
 #include "engine/render/Pictures.hpp"
-#include "games/parts/GameBar.hpp"
+#include "games/props/GameBar.hpp"
 
 namespace tovalune::games {
 namespace {

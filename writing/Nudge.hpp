@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Action.hpp"
+#include "app/shared/Motions.hpp"
 
 namespace tovalune::writing {
 
@@ -8,7 +8,7 @@ inline constexpr float kNudgeSeconds = 0.2f;
 
 /// How a picture answers a tap: it swells once and comes back to rest.
 [[nodiscard]] inline Action nudge(float rest, float peak) {
-  return sequence(scaleTo(kNudgeSeconds, peak), scaleTo(kNudgeSeconds, rest));
+  return swell(rest, peak - rest, kNudgeSeconds, kNudgeSeconds);
 }
 
 }  // namespace tovalune::writing

@@ -44,10 +44,14 @@ void GameSelectS::displayMainMenu() {
   Menu& menu = addSceneMenu(900);
   addRoundButton(menu, kHomeButton, kHomePlace, [] { moveTo(SceneMenu); });
   for (const QuizButton& quiz : kQuizButtons) {
-    addButton(menu, quiz.faces, {.position = quiz.place.get(), .scale = kQuizScale.get()},
-              [target = quiz.target] { moveTo(target); })
-        .run(wobble(0.5f, kQuizScale.get(), kQuizPeakScale.get()));
+    MenuAction(addButton(menu, quiz.faces,
+                         {.position = quiz.place.get(), .scale = kQuizScale.get()},
+                         [target = quiz.target] { moveTo(target); }));
   }
+}
+
+void GameSelectS::MenuAction(Button& item) {
+  item.run(wobble(0.5f, kQuizScale.get(), kQuizPeakScale.get()));
 }
 
 void GameSelectS::moveTo(SceneId target) {

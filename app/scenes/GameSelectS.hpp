@@ -16,6 +16,8 @@ class GameSelectS final : public CommonS {
  private:
   void displayBackground();
   void displayMainMenu();
+  /// Makes a button breathe.
+  static void MenuAction(Button& item);
   static void moveTo(SceneId target);
 };
 

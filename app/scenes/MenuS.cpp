@@ -75,16 +75,19 @@ void MenuS::displayMainMenu() {
               [target = button.target] { moveTo(target); })
         .run(rock(button.seconds, button.degrees));
   }
-  addButton(mainMenu_, kDrawingButton,
-            {.position = kDrawingPlace.get(), .scale = kDrawingScale.get()},
-            [] { moveTo(SceneDrawing); })
-      .run(wobble(1, kDrawingNarrowScale.get(), kActivityScale.get()));
+  MenuAction(addButton(mainMenu_, kDrawingButton,
+                       {.position = kDrawingPlace.get(), .scale = kDrawingScale.get()},
+                       [] { moveTo(SceneDrawing); }));
   addButton(mainMenu_, kMoreAppsButton.get(),
             {.position = kMoreAppsPlace.get(), .scale = kMoreAppsScale.get()}, moveToMoreApps);
   mainMenu_
       .add<Toggle>({.position = kMusicSwitchPlace.get(), .scale = 0.4f}, "btnsoundon.png",
                    "btnsoundoff.png", musicToggle)
       .select(isMusicOn() ? 0 : 1);
+}
+
+void MenuS::MenuAction(Button& item) {
+  item.run(wobble(1, kDrawingNarrowScale.get(), kActivityScale.get()));
 }
 
 void MenuS::moveTo(SceneId target) {

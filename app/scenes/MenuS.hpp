@@ -24,6 +24,8 @@ class MenuS final : public CommonS {
  private:
   void displayBackground();
   void displayMainMenu();
+  /// Makes a button breathe.
+  static void MenuAction(Button& item);
 
   static void moveTo(SceneId target);
   static void moveToMoreApps();

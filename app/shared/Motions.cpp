@@ -2,6 +2,10 @@
 
 namespace tovalune {
 
+Action swell(float rest, float growth, float secondsUp, float secondsDown) {
+  return sequence(scaleTo(secondsUp, rest + growth), scaleTo(secondsDown, rest));
+}
+
 Action pulse(float seconds, float rest, float peak) {
   return forever(sequence(scaleTo(seconds, peak), scaleTo(seconds, rest)));
 }

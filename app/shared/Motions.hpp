@@ -2,9 +2,12 @@
 
 #include "engine/scene/Action.hpp"
 
-// Endless motions. `seconds` is the time of one way, there or back.
-
 namespace tovalune {
+
+/// Grows from its resting scale by `growth`, once, and shrinks back.
+[[nodiscard]] Action swell(float rest, float growth, float secondsUp, float secondsDown);
+
+// The others are endless. `seconds` is the time of one way, there or back.
 
 /// Scales to the peak, then to the rest.
 [[nodiscard]] Action pulse(float seconds, float rest, float peak);

@@ -182,10 +182,4 @@ MemoryDeal dealMemory(Random& random) {
   return {shuffled(random, deck), random.below(kCardDesignCount) + 1};
 }
 
-Row gojuonRow(int kanaNumber) {
-  if (kanaNumber == kKanaCount) return {kKanaCount, 1};
-  const Row row = *std::ranges::find_if(kTrainRows, [&](Row r) { return r.holds(kanaNumber); });
-  return {row.start, std::min(row.length, kKanaCount - row.start)};
-}
-
 }  // namespace tovalune::games

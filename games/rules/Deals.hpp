@@ -66,7 +66,4 @@ TrainDeal dealNumberTrain(Random& random);
 FindDeal dealFind(Random& random);
 MemoryDeal dealMemory(Random& random);
 
-/// The gojūon row of a kana, in which ん stands alone.
-Row gojuonRow(int kanaNumber);
-
 }  // namespace tovalune::games

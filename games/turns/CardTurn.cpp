@@ -1,6 +1,6 @@
 #include "games/turns/CardTurn.hpp"
 
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "app/Platform.hpp"
-#include "games/parts/AnswerCards.hpp"
-#include "games/parts/Cue.hpp"
+#include "games/props/AnswerCards.hpp"
+#include "games/props/Cue.hpp"
 #include "games/turns/Turn.hpp"
 
 namespace tovalune::games {

@@ -4,7 +4,7 @@
 #include "app/shared/Bursts.hpp"
 #include "app/shared/CountingGrid.hpp"
 #include "app/shared/Motions.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/content/Animals.hpp"
 #include "app/shared/CountingGrid.hpp"
 #include "app/shared/Motions.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/parts/HintStrip.hpp"
+#include "games/props/HintStrip.hpp"
 #include "games/turns/ListeningTurn.hpp"
 
 namespace tovalune::games {

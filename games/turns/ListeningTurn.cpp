@@ -1,6 +1,6 @@
 #include "games/turns/ListeningTurn.hpp"
 
-#include "games/parts/GameBar.hpp"
+#include "games/props/GameBar.hpp"
 
 namespace tovalune::games {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "games/parts/GameBar.hpp"
-#include "games/parts/Reactions.hpp"
-#include "games/parts/Subject.hpp"
+#include "games/props/GameBar.hpp"
+#include "games/props/Reactions.hpp"
+#include "games/props/Subject.hpp"
 
 namespace tovalune::games {
 namespace {

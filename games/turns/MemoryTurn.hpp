@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/parts/MemoryCard.hpp"
+#include "games/props/MemoryCard.hpp"
 #include "games/rules/MemoryBoard.hpp"
 #include "games/turns/Turn.hpp"
 

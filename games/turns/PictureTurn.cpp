@@ -1,7 +1,7 @@
 #include "games/turns/PictureTurn.hpp"
 
 #include "app/Layout.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

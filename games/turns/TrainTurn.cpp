@@ -1,7 +1,7 @@
 #include "games/turns/TrainTurn.hpp"
 
-#include "games/parts/OptionFlight.hpp"
-#include "games/parts/Steam.hpp"
+#include "games/props/OptionFlight.hpp"
+#include "games/props/Steam.hpp"
 
 namespace tovalune::games {
 namespace {

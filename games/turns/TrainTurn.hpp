@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/parts/AnswerCards.hpp"
-#include "games/parts/Cue.hpp"
-#include "games/parts/Train.hpp"
+#include "games/props/AnswerCards.hpp"
+#include "games/props/Cue.hpp"
+#include "games/props/Train.hpp"
 #include "games/turns/Turn.hpp"
 
 namespace tovalune::games {

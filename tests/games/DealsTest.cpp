@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/content/Gojuon.hpp"
 #include "games/rules/Deals.hpp"
 
 namespace tovalune::games {
@@ -158,12 +159,12 @@ TEST(Deals, MemoryDeckHoldsSixPairs) {
 }
 
 TEST(Deals, GojuonRowsFollowTheSyllabary) {
-  const std::map<int, std::pair<int, int>> rowOf{{1, {1, 5}},   {12, {11, 5}}, {35, {31, 5}},
-                                                 {37, {36, 3}}, {40, {39, 5}}, {45, {44, 2}},
-                                                 {46, {46, 1}}};
-  for (const auto& [number, expected] : rowOf) {
-    const Row row = gojuonRow(number);
-    EXPECT_EQ(std::pair(row.start, row.length), expected) << number;
+  const std::map<int, std::pair<int, int>> rows{{1, {1, 5}},   {12, {11, 5}}, {35, {31, 5}},
+                                                {37, {36, 3}}, {40, {39, 5}}, {45, {44, 2}},
+                                                {46, {46, 1}}};
+  for (const auto& [number, expected] : rows) {
+    const KanaRow& row = rowOf(number);
+    EXPECT_EQ(std::pair(row.first, row.length()), expected) << number;
   }
 }
 

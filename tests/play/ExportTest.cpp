@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tests/play/Desktop.hpp"
+#include "tests/desktop/Desktop.hpp"
 
 namespace tovalune::test {
 namespace {

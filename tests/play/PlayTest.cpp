@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "tests/play/Desktop.hpp"
+#include "tests/desktop/Tour.hpp"
 
 namespace tovalune::test {
 namespace {
@@ -58,6 +58,14 @@ TEST_F(Play, GoesThroughTheMenusAndRemembersThatTheMusicIsOff) {
   EXPECT_EQ(desktop.loudestSound(), 0);
   second.signal(SIGTERM);
   EXPECT_EQ(second.exitStatus(), 0);
+}
+
+TEST_F(Play, EntersAndLeavesEveryActivity) {
+  Process app = desktop.play();
+  EXPECT_EQ(tourEveryScene(desktop), std::nullopt);
+  desktop.closeWindow();
+  EXPECT_EQ(app.exitStatus(), 0);
+  EXPECT_THAT(app.output(), Not(testing::ContainsRegex("ERROR|WARNING.*(JNI|native)")));
 }
 
 TEST(PlayScript, ExplainsItselfAndRefusesBadOptions) {

@@ -153,6 +153,7 @@ void RandomChild::takeNote() {
   };
   for (const Event& event : app_.takeEvents()) note(event.name);
   for (const Sprite* sprite : app_.nodes()) note(sprite->name());
+  if (app_.shows("anim*b.png") && !app_.shows("counttoja.png")) note("animals to count");
   // Some faults show only when what is there is drawn.
   if (oneIn(40)) app_.drawFrame();
 }

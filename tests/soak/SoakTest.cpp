@@ -32,7 +32,7 @@ constexpr auto kGoals = std::to_array<Goal>({
     {SceneDrawing, "a picture exported", "Native_getFilePath"},
     {SceneGameOne, "the memory game won, which ends the cycle", "btnok.mp3"},
     {SceneGameTwo, "animals to find, after the trains", "counttoja.png"},
-    {SceneGameTwo, "animals counted, which ends the cycle", "count[0-9]*.png"},
+    {SceneGameTwo, "animals to count, which end the cycle", "animals to count"},
 });
 
 constexpr double kLongestVisit = 400;

@@ -58,6 +58,7 @@ ScreenReport screenOf(PlatformType type) {
 
 Harness::Harness(Launch launch) : launch_(std::move(launch)), audio_(journal_, TOVALUNE_ASSETS) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // no frame loop is there to hear of Ctrl-C
   if (launch_.dataFolder.empty()) launch_.dataFolder = tempFolder_.emplace().path();
   launch_.dataFolder = std::filesystem::absolute(launch_.dataFolder);
   host_.exportFolder = launch_.dataFolder + "/export";

@@ -4,15 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "app/shared/Stamp.hpp"
 #include "engine/io/Image.hpp"
 
 namespace tovalune::writing {
-
-/// Paint that is ready to be laid on the canvas.
-struct Stamp {
-  PixelRect area;
-  Image bitmap;
-};
 
 /// A square brush. It paints where its picture is dark.
 class Brush {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/Sound.hpp"
+#include "app/content/PictureNames.hpp"
 #include "app/shared/Motions.hpp"
 #include "engine/Random.hpp"
 #include "writing/Nudge.hpp"
@@ -69,7 +70,7 @@ PictureWord::PictureWord(int kanaNumber, Cues cues)
       letterCard_(add<Sprite>({.position = kCardPlace.get(), .scale = kCardScale.get()},
                               fmt::format("hc{:02}", kanaNumber))),
       picture_(add<Sprite>({.position = kScreenCentre.get(), .scale = kPictureScale.get()},
-                           fmt::format("p{:02}.png", kanaNumber))),
+                           wordPicture(kanaNumber))),
       removeStrip_(std::move(cues.removeStrip)),
       startWriting_(std::move(cues.startWriting)) {
   picture_.run(iconAction());
@@ -98,7 +99,7 @@ void PictureWord::revealWord() {
   picture_.stopActions();
   picture_.setScale(kPictureScale.get());
   wordPicture_ = &add<Sprite>({.position = picture_.position() + kPictureToWord.get()},
-                              fmt::format("w{:02}.png", kanaNumber_));
+                              wordLabel(kanaNumber_));
   leave_.after(1.0f);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Sound.hpp"
+#include "app/content/PictureNames.hpp"
 #include "app/shared/Motions.hpp"
 #include "writing/Nudge.hpp"
 #include "writing/kana/StarBurst.hpp"
@@ -21,13 +22,13 @@ constexpr int kBurstStrength = 4;
 
 std::string highlightedPicture(Item kana) {
   return kana.script == Script::hiragana ? fmt::format("hc{:02}", kana.number)
-                                         : fmt::format("gk{:02}.png", kana.number);
+                                         : katakanaPicture(kana.number);
 }
 
 }  // namespace
 
 std::string tileFrame(Item kana) {
-  return fmt::format("{}{:02}", kana.script == Script::hiragana ? 'h' : 'k', kana.number);
+  return kana.script == Script::hiragana ? hiraganaTile(kana.number) : katakanaTile(kana.number);
 }
 
 RowStrip::RowStrip(Item current) : current_(current) {

@@ -1,11 +1,10 @@
 #include "writing/numbers/CountCaption.hpp"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 #include "app/Platform.hpp"
 #include "app/content/Numbers.hpp"
+#include "app/content/PictureNames.hpp"
 #include "writing/Nudge.hpp"
 
 namespace tovalune::writing {
@@ -20,10 +19,8 @@ constexpr float kSwell = 0.4f;
 
 }  // namespace
 
-std::string countPicture(int count) { return fmt::format("ce{:02}.png", count); }
-
 CountCaption::CountCaption(int count)
-    : picture_(add<Sprite>({.scale = kPictureScale.get()}, countPicture(count))),
+    : picture_(add<Sprite>({.scale = kPictureScale.get()}, numberLabel(count))),
       label_(add<Label>({}, kNumberWords.at(count).romaji, kLabelStyle)) {
   const float pictureWidth = std::trunc(picture_.size().width * kPictureScale.get());
   const float labelWidth = label_.size().width;

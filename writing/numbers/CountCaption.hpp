@@ -6,9 +6,6 @@
 
 namespace tovalune::writing {
 
-/// The picture of a number's name in hiragana.
-std::string countPicture(int count);
-
 /// The count so far, in hiragana and in romaji, centred along the bottom of the screen.
 class CountCaption final : public Node {
  public:

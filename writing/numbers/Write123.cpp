@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/Layout.hpp"
+#include "app/content/PictureNames.hpp"
 #include "app/shared/CountingGrid.hpp"
 #include "engine/render/Pictures.hpp"
 #include "writing/Depth.hpp"
@@ -94,7 +95,7 @@ void Write123::showNoAnimals() {
   layer.add<Sprite>({.position = kEmptyBoxPlace.get()}, kNumberBoxPicture.get())
       .setScale(kEmptyBoxScale.get());
   layer.add<Sprite>({.position = kZeroCaptionPlace.get(), .scale = kZeroCaptionScale.get()},
-                    countPicture(0));
+                    numberLabel(0));
   setWriteNumber();
   writeOn();
 }

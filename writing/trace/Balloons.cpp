@@ -27,8 +27,7 @@ Balloons::Balloons(const ShapeLayout& layout, ColorCycle& colors)
 
 void Balloons::balAni(Vec2 point) {
   if (Balloon* balloon = restingAt(point)) {
-    balloon->sprite.run(
-        sequence(scaleTo(0.05f, restScale_ + kBumpGrowth.get()), scaleTo(0.1f, restScale_)));
+    balloon->sprite.run(swell(restScale_, kBumpGrowth.get(), 0.05f, 0.1f));
   }
 }
 

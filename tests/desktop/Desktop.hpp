@@ -6,7 +6,7 @@
 
 #include "engine/Geometry.hpp"
 #include "engine/io/Image.hpp"
-#include "tests/play/Process.hpp"
+#include "tests/desktop/Process.hpp"
 
 struct _XDisplay;
 
@@ -18,8 +18,11 @@ class Desktop {
  public:
   Desktop();
 
-  /// Starts `scripts/play`, with the Java machine checking every JNI call.
-  Process play();
+  /// Whether the Java machine checks every JNI call.
+  enum class Jni { checked, unchecked };
+
+  /// Starts `scripts/play`.
+  Process play(Jni jni = Jni::checked);
 
   void press(Vec2 point);
   void moveTo(Vec2 point);
@@ -34,6 +37,8 @@ class Desktop {
   void closeWindow();
 
   Image screenshot() const;
+  /// Whether the middle of the screen is black, as it is without a window. Quick to ask.
+  bool isDark() const;
 
   /// The share of an asset's opaque pixels that the screen shows, if it is placed there.
   float likeness(const std::string& asset, Vec2 centre = {512, 384}, float scale = 1) const;

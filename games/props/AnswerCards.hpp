@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Sprite.hpp"
-#include "games/parts/Subject.hpp"
+#include "games/props/Subject.hpp"
 
 namespace tovalune::games {
 

@@ -1,9 +1,9 @@
-#include "games/parts/MemoryCard.hpp"
+#include "games/props/MemoryCard.hpp"
 
 #include <fmt/core.h>
 
 #include "app/Platform.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

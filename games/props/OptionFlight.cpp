@@ -1,9 +1,9 @@
-#include "games/parts/OptionFlight.hpp"
+#include "games/props/OptionFlight.hpp"
 
 #include <array>
 #include <cmath>
 
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

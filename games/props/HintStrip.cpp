@@ -1,8 +1,10 @@
-#include "games/parts/HintStrip.hpp"
+#include "games/props/HintStrip.hpp"
 
 #include <fmt/core.h>
 
-#include "games/parts/GameBar.hpp"
+#include "app/content/Gojuon.hpp"
+#include "app/content/PictureNames.hpp"
+#include "games/props/GameBar.hpp"
 
 namespace tovalune::games {
 namespace {
@@ -21,16 +23,16 @@ Vec2 slotPosition(int slot, int slots) {
 }  // namespace
 
 HintStrip::HintStrip(int target, Script script) : target_(target), script_(script) {
-  const Row row = gojuonRow(target);
-  for (int slot = 0; slot < row.length; ++slot) {
-    const Vec2 position = slotPosition(slot, row.length);
+  const KanaRow& row = rowOf(target);
+  for (int slot = 0; slot < row.length(); ++slot) {
+    const Vec2 position = slotPosition(slot, row.length());
     add<Sprite>({.position = position, .scale = kHintButtonScale},
                 fmt::format("gamebtn{:02}.png", slot + 1));
     const Placement onButton{.z = 1, .position = position, .scale = kHintGlyphScale};
-    if (row.start + slot == target) {
+    if (row.first + slot == target) {
       question_ = &add<Sprite>(onButton, "who.png");
     } else {
-      add<Sprite>(onButton, tile(row.start + slot));
+      add<Sprite>(onButton, tile(row.first + slot));
     }
   }
 }
@@ -42,7 +44,7 @@ void HintStrip::reveal() {
 }
 
 std::string HintStrip::tile(int kanaNumber) const {
-  return fmt::format("{}{:02}", script_ == Script::hiragana ? 'h' : 'k', kanaNumber);
+  return script_ == Script::hiragana ? hiraganaTile(kanaNumber) : katakanaTile(kanaNumber);
 }
 
 }  // namespace tovalune::games

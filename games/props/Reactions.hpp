@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "app/shared/Motions.hpp"
 #include "engine/scene/Sprite.hpp"
 
 // How things on the screen answer a finger.
@@ -13,9 +14,6 @@ namespace tovalune::games {
 std::optional<int> firstHit(std::span<Sprite* const> sprites, Vec2 point);
 
 void playChooseSound();
-
-/// Grows from its resting scale by `growth`, once, and shrinks back.
-[[nodiscard]] Action swell(float rest, float growth, float secondsUp, float secondsDown);
 
 /// The quick swell of what has just been tapped.
 [[nodiscard]] Action tapPulse(float rest, float growth);

@@ -1,9 +1,9 @@
-#include "games/parts/AnswerCards.hpp"
+#include "games/props/AnswerCards.hpp"
 
 #include <fmt/core.h>
 
-#include "games/parts/GameBar.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/GameBar.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

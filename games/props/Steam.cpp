@@ -1,4 +1,4 @@
-#include "games/parts/Steam.hpp"
+#include "games/props/Steam.hpp"
 
 #include "app/Layout.hpp"
 

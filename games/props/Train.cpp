@@ -1,4 +1,4 @@
-#include "games/parts/Train.hpp"
+#include "games/props/Train.hpp"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "app/Layout.hpp"
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 namespace tovalune::games {
 namespace {

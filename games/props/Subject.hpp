@@ -3,17 +3,10 @@
 #include <string>
 
 #include "app/Sound.hpp"
+#include "app/content/PictureNames.hpp"
 #include "games/rules/Deals.hpp"
 
 namespace tovalune::games {
-
-// The names of the pictures of an item.
-std::string hiraganaPicture(int kanaNumber);
-std::string katakanaPicture(int kanaNumber);
-std::string wordPicture(int kanaNumber);
-std::string wordLabel(int kanaNumber);
-std::string numberPicture(int number);
-std::string numberLabel(int number);
 
 /// What a turn is about: how its items look and how they sound.
 struct Subject {

@@ -1,4 +1,4 @@
-#include "tests/play/Process.hpp"
+#include "tests/desktop/Process.hpp"
 
 #include <fmt/core.h>
 #include <sys/prctl.h>
@@ -42,6 +42,14 @@ Process::~Process() {
   signal(SIGTERM);
   exitStatus();
   signal(SIGKILL);
+}
+
+std::string Process::statusField(const std::string& key) const {
+  std::ifstream status(fmt::format("/proc/{}/status", id_));
+  for (std::string word; status >> word;) {
+    if (word == key + ':' && status >> word) return word;
+  }
+  return "";
 }
 
 void Process::signal(int number) const {

@@ -28,6 +28,9 @@ class Process {
   std::string output() const { return contentsOf(folder_ / "output"); }
   bool hasSaid(const std::string& text) const { return output().find(text) != std::string::npos; }
 
+  /// What the kernel says of it under that key, such as "Name" or "VmHWM".
+  std::string statusField(const std::string& key) const;
+
   void signal(int number) const;
 
   /// Waits for the end. Nothing if that doesn't come, or comes by a signal.

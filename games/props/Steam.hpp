@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/parts/Train.hpp"
+#include "games/props/Train.hpp"
 
 namespace tovalune::games {
 

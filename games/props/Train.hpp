@@ -5,7 +5,7 @@
 
 #include "app/Platform.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "games/parts/Subject.hpp"
+#include "games/props/Subject.hpp"
 
 namespace tovalune::games {
 

@@ -1,4 +1,4 @@
-#include "games/parts/Reactions.hpp"
+#include "games/props/Reactions.hpp"
 
 #include "app/Sound.hpp"
 #include "app/shared/Motions.hpp"
@@ -13,10 +13,6 @@ std::optional<int> firstHit(std::span<Sprite* const> sprites, Vec2 point) {
 }
 
 void playChooseSound() { playEffect("btngame.mp3"); }
-
-Action swell(float rest, float growth, float secondsUp, float secondsDown) {
-  return sequence(scaleTo(secondsUp, rest + growth), scaleTo(secondsDown, rest));
-}
 
 Action tapPulse(float rest, float growth) { return swell(rest, growth, 0.1f, 0.15f); }
 

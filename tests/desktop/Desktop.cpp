@@ -1,4 +1,4 @@
-#include "tests/play/Desktop.hpp"
+#include "tests/desktop/Desktop.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,12 +51,12 @@ Desktop::Desktop()
   std::ofstream(home_ / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << picturesFolder() << "\"\n";
 }
 
-Process Desktop::play() {
+Process Desktop::play(Jni jni) {
   std::filesystem::remove(home_ / "sound");
   return Process(fmt::format(
       "env DISPLAY={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='{1}/sound' "
-      "XDG_DATA_HOME='{1}/data' XDG_CONFIG_HOME='{1}' JDK_JAVA_OPTIONS=-Xcheck:jni scripts/play",
-      displayName_, home_.path()));
+      "XDG_DATA_HOME='{1}/data' XDG_CONFIG_HOME='{1}' JDK_JAVA_OPTIONS={2} scripts/play",
+      displayName_, home_.path(), jni == Jni::checked ? "-Xcheck:jni" : ""));
 }
 
 void Desktop::xdotool(const std::string& command) {
@@ -119,6 +119,14 @@ Image Desktop::screenshot() const {
   XDestroyImage(pixels);
   for (Color& pixel : shot.pixels()) pixel = {pixel.b, pixel.g, pixel.r};
   return shot;
+}
+
+bool Desktop::isDark() const {
+  XImage* middle = XGetImage(display_.get(), DefaultRootWindow(display_.get()), kWidth / 2,
+                             kHeight / 2, 1, 1, AllPlanes, ZPixmap);
+  const bool dark = (XGetPixel(middle, 0, 0) & 0xffffff) == 0;
+  XDestroyImage(middle);
+  return dark;
 }
 
 float Desktop::likeness(const std::string& asset, Vec2 centre, float scale) const {
