@@ -60,14 +60,16 @@ std::vector<Picture> picturesOf(int number) {
     return fmt::format("{}{:02}.png", prefix, number);
   };
   const int row = rowOf(number);
+  // The kana's own hue is the one in which the row strip spells it.
+  const int own = number - 1;
   const char* wordSheet = number <= kKanaCount / 2 ? "Image_GAMEPIC01" : "Image_GAMEPIC02";
   return {
       {name("h"), "letters/tile.svg", 200, 200, colored(letter.hiragana, row), "Image_WRITEGANA01"},
       {name("k"), "letters/tile.svg", 200, 200, colored(letter.katakana, row), "Image_WRITEGANA02"},
-      {name("hc"), "letters/chosen-tile.svg", 200, 200, colored(letter.hiragana, row),
+      {name("hc"), "letters/chosen-tile.svg", 200, 200, colored(letter.hiragana, own),
        "Image_ISFOR01"},
-      {name("gh"), "letters/glyph.svg", 400, 400, colored(letter.hiragana, number - 1)},
-      {name("gk"), "letters/glyph.svg", 400, 400, colored(letter.katakana, number - 1)},
+      {name("gh"), "letters/glyph.svg", 400, 400, colored(letter.hiragana, own)},
+      {name("gk"), "letters/glyph.svg", 400, 400, colored(letter.katakana, own)},
       {name("p"), kSticker, 340, 340, sticker(subjectOf(number), emptyFootOf(number))},
       {name("sp"), kSticker, 240, 240, sticker(subjectOf(number)), wordSheet},
       {.name = name("w"),
