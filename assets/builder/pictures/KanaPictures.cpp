@@ -21,22 +21,25 @@ struct Setting {
   std::string_view icon;
   const char* drawing;
 };
-constexpr std::array<Setting, 2> kSettings{
-    {{"sun-behind-cloud", "sky.svg"}, {"glasses", "glasses.svg"}}};
-
-/// The writing scene lays some words over the foot of their picture, which then stays empty.
-struct EmptyFoot {
-  int kana;
-  float share;
-};
-constexpr std::array<EmptyFoot, 6> kEmptyFeet{
-    {{1, 1 / 4.0f}, {5, 1 / 4.0f}, {34, 1 / 4.0f}, {6, 1 / 7.0f}, {28, 1 / 7.0f}, {32, 1 / 7.0f}}};
+constexpr std::array<Setting, 4> kSettings{{{"sun-behind-cloud", "sky.svg"},
+                                            {"candy", "candy.svg"},
+                                            {"seal", "seal.svg"},
+                                            {"glasses", "glasses.svg"}}};
 
 int rowOf(int number) { return std::ranges::upper_bound(kRowStarts, number) - kRowStarts.begin(); }
 
-float emptyFootOf(int number) {
-  const auto* foot = std::ranges::find(kEmptyFeet, number, &EmptyFoot::kana);
-  return foot == kEmptyFeet.end() ? 0 : foot->share;
+/// The writing scene lays some words over the foot of their picture, which then stays empty. The
+/// lowest pictures are wide and leave room overhead too, so as to sit well on a quiz's card.
+Margins marginsOf(int number) {
+  switch (number) {
+    case 1:
+    case 5:
+    case 34: return {.head = 1 / 6.0f, .foot = 1 / 4.0f};
+    case 6:
+    case 28:
+    case 32: return {.foot = 1 / 7.0f};
+    default: return {};
+  }
 }
 
 std::string subjectOf(int number) {
@@ -70,7 +73,7 @@ std::vector<Picture> picturesOf(int number) {
        "Image_ISFOR01"},
       {name("gh"), "letters/glyph.svg", 400, 400, colored(letter.hiragana, own)},
       {name("gk"), "letters/glyph.svg", 400, 400, colored(letter.katakana, own)},
-      {name("p"), kSticker, 340, 340, sticker(subjectOf(number), emptyFootOf(number))},
+      {name("p"), kSticker, 340, 340, sticker(subjectOf(number), marginsOf(number))},
       {name("sp"), kSticker, 240, 240, sticker(subjectOf(number)), wordSheet},
       {.name = name("w"),
        .drawing = "words/word.svg",

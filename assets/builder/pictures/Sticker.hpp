@@ -8,11 +8,20 @@ namespace tovalune::builder {
 
 inline constexpr const char* kSticker = "words/sticker.svg";
 
-/// The values that make `kSticker` show a subject, leaving a share of its height empty at the foot.
-inline Values sticker(const std::string& subject, float emptyFoot = 0) {
+/// The shares of a sticker's height that stay empty.
+struct Margins {
+  float head = 0;
+  float foot = 0;
+};
+
+/// The values that make `kSticker` show a subject.
+inline Values sticker(const std::string& subject, Margins empty = {}) {
   constexpr float kSide = 340;
   constexpr float kRoomForRim = 12;
-  return {{"subject", subject}, {"height", std::to_string(kSide * (1 - emptyFoot) - kRoomForRim)}};
+  constexpr float kRimAbove = 4;
+  return {{"subject", subject},
+          {"top", std::to_string(kSide * empty.head + kRimAbove)},
+          {"height", std::to_string(kSide * (1 - empty.head - empty.foot) - kRoomForRim)}};
 }
 
 }  // namespace tovalune::builder
