@@ -15,14 +15,14 @@ void writingTick(benchmark::State& state, Item item) {
   const auto circling = [](int tick) {
     return Vec2{512 + 470 * std::cos(tick * 0.07f), 384 + 370 * std::sin(tick * 0.07f)};
   };
-  int tick = 0;
+  int tick = 22;  // at the top, where there is no button
   child.down(circling(tick));
   for ([[maybe_unused]] auto run : state) {
     child.move(circling(++tick));
     director().step(0.02);
     benchmark::DoNotOptimize(Pupil::paintAt({1, 1}));
   }
-  if (!child.takeEffects().empty()) state.SkipWithError("the stroke was judged");
+  if (Pupil::canvasIsBlank() || !child.takeEffects().empty()) state.SkipWithError("no stroke");
 }
 BENCHMARK_CAPTURE(writingTick, kana, Item{Script::katakana, 24})->UseRealTime();
 BENCHMARK_CAPTURE(writingTick, number, Item{Script::numbers, 8})->UseRealTime();

@@ -7,15 +7,17 @@
 namespace tovalune {
 
 Picture Pictures::find(std::string_view name) {
-  if (const auto cached = textures_.find(name); cached != textures_.end()) {
-    return Picture::of(cached->second);
-  }
   for (const auto& [file, sheet] : sheets_) {
-    if (const auto frame = sheet.layout.frames.find(name); frame != sheet.layout.frames.end()) {
-      return Picture::of(sheet.texture).cut(frame->second);
+    if (const auto frame = sheet.frames.find(name); frame != sheet.frames.end()) {
+      return findFile(sheet.texture).cut(frame->second);
     }
   }
-  return reload(name);
+  return findFile(name);
+}
+
+Picture Pictures::findFile(std::string_view file) {
+  const auto cached = textures_.find(file);
+  return cached != textures_.end() ? Picture::of(cached->second) : reload(file);
 }
 
 Picture Pictures::reload(std::string_view file) {
@@ -34,14 +36,15 @@ bool Pictures::addSheet(std::string_view file) {
     assets_.reportUnusable(file);
     return false;
   }
-  std::shared_ptr<Texture> texture = loadTexture(layout->texture);
-  if (!texture) return false;
-  sheets_.emplace(file, Sheet{std::move(*layout), std::move(texture)});
+  sheets_.emplace(file, std::move(*layout));
   return true;
 }
 
 void Pictures::purgeUnusedFrames() {
-  std::erase_if(sheets_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+  std::erase_if(sheets_, [this](const auto& entry) {
+    const auto texture = textures_.find(entry.second.texture);
+    return texture == textures_.end() || texture->second.use_count() == 1;
+  });
 }
 
 void Pictures::purgeUnusedTextures() {

@@ -24,7 +24,8 @@ class Pictures {
   /// Reads the file anew. Sprites that show the earlier picture keep it.
   [[nodiscard]] Picture reload(std::string_view file);
 
-  /// Makes the frames of a sheet known. False if it can't be loaded.
+  /// Makes the frames of a sheet known; false if their list can't be loaded. The sheet's picture is
+  /// large, so like any other it is loaded only when wanted, and purged when no sprite shows it.
   bool addSheet(std::string_view file);
 
   /// Forgets the sheets of which no frame is shown.
@@ -34,16 +35,12 @@ class Pictures {
   void purgeUnusedTextures();
 
  private:
-  struct Sheet {
-    SpriteSheet layout;
-    std::shared_ptr<Texture> texture;
-  };
-
+  Picture findFile(std::string_view file);
   std::shared_ptr<Texture> loadTexture(std::string_view file);
 
   Assets& assets_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
-  std::map<std::string, Sheet, std::less<>> sheets_;
+  std::map<std::string, SpriteSheet, std::less<>> sheets_;
 };
 
 /// The running engine's pictures.

@@ -28,9 +28,10 @@ TEST_F(Loading, FramesOfOneSheetGoOutInOneCallAndTheSheetStaysWhileOneIsShown) {
   EXPECT_TRUE(pictures().find("upper"));
   scene().removeAllChildren();
   pictures().purgeUnusedTextures();
+  EXPECT_EQ(Texture::liveCount(), 0);
   EXPECT_TRUE(pictures().find("upper"));
   pictures().purgeUnusedFrames();
-  EXPECT_EQ(Texture::liveCount(), 0);
+  EXPECT_FALSE(pictures().find("upper"));
 }
 
 TEST_F(Loading, AFileIsReadOnceUntilItIsReloadedOrPurged) {
