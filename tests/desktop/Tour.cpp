@@ -24,6 +24,8 @@ constexpr auto kLegs = std::to_array<Leg>({
     {{166, 352}, "tbg204801.png"},
     kHome,
     {{412, 338}, "writingback20481.png"},
+    {{260, 562}, "btnback.png", {70, 700}, 0.5f, 0.7f},
+    {kCorner, "btnhira.png", {954, 700}, 0.5f, 0.7f},
     kHome,
     {{590, 420}, "writingback20482.png"},
     {kCorner, "review.png", {512, 384}, 0.5f, 0.5f},

@@ -24,7 +24,9 @@ Jobs countingPictureJobs(const Sources& sources) {
     const int hue = number + static_cast<int>(kRainbow.size()) - 1;
     const Values figure = colored(std::to_string(number), hue);
     add({name("baln"), "counting/balloon.svg", 240, 280, figure, "Image_WRITENUM"});
-    add({name("gn"), "letters/glyph.svg", 400, 400, figure, "Image_GAMENUMBER"});
+    // Without the drawing's empty margin, which would make their sheet half as large again.
+    add({name("gn"), "letters/glyph.svg", number == kHighestNumber ? 400 : 336, 336, figure,
+         "Image_GAMENUMBER", Picture::Crop::Centre});
     if (number > 0) add({name("count"), "counting/badge.svg", 80, 80, figure});
     add({.name = name("ce"),
          .drawing = "counting/reading.svg",

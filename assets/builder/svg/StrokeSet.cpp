@@ -45,7 +45,7 @@ unsigned codePointOf(std::string_view character) {
   return code;
 }
 
-/// Japanese schools teach two digits otherwise than the package has them.
+/// Japanese schools teach three digits otherwise than the package has them.
 void writeAsAtSchool(std::string_view character, Strokes& strokes) {
   if (character == "1") {
     // A plain bar, without the flag.
@@ -54,6 +54,11 @@ void writeAsAtSchool(std::string_view character, Strokes& strokes) {
   } else if (character == "8") {
     // Over the top first, like an S.
     std::ranges::reverse(strokes.front());
+  } else if (character == "9") {
+    // A round head on a nearly upright stem.
+    strokes = {
+        parsePathData("M76,27C72,19,63,15,54,15C40,15,31,25,31,37C31,49,40,56,51,56"
+                      "C64,56,74,46,76,27L70,95")};
   }
 }
 
