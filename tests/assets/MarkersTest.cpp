@@ -11,7 +11,6 @@
 #include "engine/Random.hpp"
 #include "writing/rules/MarkerList.hpp"
 #include "writing/rules/StrokeOrder.hpp"
-#include "writing/rules/WritingLayout.hpp"
 
 namespace tovalune::builder {
 namespace {
@@ -173,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(PadAndPhone, Markers,
                          testing::Combine(testing::ValuesIn(kScripts),
                                           testing::Values(Platform1024x768, Platform1136x640)));
 
-TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformTypeWhereNothingCoversAStart) {
+TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformType) {
   for (const PlatformType type : kPlatformTypes) {
     for (const Script script : kScripts) {
       for (const Item item : itemsOf(script)) {
@@ -185,11 +184,6 @@ TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformTypeWhereNothingCoversAStart) {
                    std::ranges::any_of(Child::fine(stroke),
                                        [&](Vec2 point) { return marker.contains(point); });
           }));
-        }
-        for (const Rect& covered : writing::coveredBoxes(item, type)) {
-          for (const Polyline& stroke : strokes) {
-            EXPECT_FALSE(covered.intersects(Rect::around(stroke.front(), {48, 48})));
-          }
         }
       }
     }

@@ -132,5 +132,33 @@ TEST_P(Tour, AllShapes) {
   EXPECT_TRUE(Pupil::canvasIsBlank());
 }
 
+using Guides = testing::TestWithParam<PlatformType>;
+
+INSTANTIATE_TEST_SUITE_P(, Guides, kEachPlatform, platformName);
+
+TEST_P(Guides, NoStrokeStartsUnderAButtonThePictureWordOrTheStrip) {
+  Pupil child(GetParam());
+  for (const Script script : {Script::hiragana, Script::katakana, Script::numbers}) {
+    child.restart();
+    child.enterChooser(script);
+    for (const Item item : builder::itemsOf(script)) {
+      child.pick(item);
+      child.getToGuide();
+      std::vector<const Sprite*> beside = child.nodes();
+      // The spent letter card is still there, though it can't be seen or tapped.
+      for (const char* harmless : {"writingback*", "*[0-9][bf].png", "hc*"}) {
+        for (const Sprite* sprite : child.findAll(harmless)) std::erase(beside, sprite);
+      }
+      for (const auto& stroke : Pupil::strokesOf(item)) {
+        for (const Sprite* sprite : beside) {
+          EXPECT_FALSE(sprite->screenBox().intersects(Rect::around(stroke.front(), {48, 48})))
+              << sprite->name() << " beside item " << item.number;
+        }
+      }
+      child.tap("btnback.png");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovalune::test

@@ -1,6 +1,5 @@
 #include "writing/rules/WritingLayout.hpp"
 
-#include "app/shared/Buttons.hpp"
 #include "writing/rules/Gojuon.hpp"
 
 namespace tovalune::writing {
@@ -27,14 +26,6 @@ constexpr ByEachPlatform<float> kSideWordScale{
 constexpr ByEachPlatform<float> kHiraganaStripX{22, 10, 30, 30};
 constexpr ByEachPlatform<float> kKatakanaStripX{12, 10, 30, 30};
 
-// Unscaled, and no less than the pictures and labels measure.
-constexpr Size kButtonSize{200, 200};
-constexpr Size kPictureSize{340, 340};
-constexpr Size kWordSize{480, 120};
-constexpr Size kWordLabelSize{230, 56};
-constexpr Size kTileSize{250, 250};
-constexpr Size kTileLabelSize{100, 84};
-
 float sideX(int kanaNumber) {
   switch (kanaNumber) {
     case kHe: return 56;
@@ -54,10 +45,6 @@ float wordY(int kanaNumber) {
     case 32: return 125;
     default: return 110;
   }
-}
-
-Rect boxOf(const Spot& spot, Size size) {
-  return Rect::around(spot.position, {size.width * spot.scale, size.height * spot.scale});
 }
 
 }  // namespace
@@ -86,28 +73,6 @@ StripLayout stripLayout(Item kana, PlatformType type) {
   const float x = (kana.script == Script::hiragana ? kHiraganaStripX : kKatakanaStripX).on(type);
   const Vec2 tile = LayoutPoint{x, gojuonPlace(kana.number, type).y}.on(type);
   return {.tile = tile, .labelLeft = tile + layoutVector(24, -5)};
-}
-
-std::vector<Rect> coveredBoxes(Item item, PlatformType type) {
-  std::vector<Rect> boxes;
-  for (const LayoutPoint& place : {kHomePlace, kResetPlace, kCrayonPlace, kSoundPlace}) {
-    boxes.push_back(boxOf({place.on(type), kRoundButtonScale.on(type)}, kButtonSize));
-  }
-  if (item.script == Script::hiragana) {
-    const SideLayout side = sideLayout(item.number, type);
-    boxes.push_back(boxOf(side.picture, kPictureSize));
-    boxes.push_back(boxOf(side.word, kWordSize));
-    boxes.push_back(Rect::around(side.label, kWordLabelSize));
-  } else if (item.script == Script::katakana) {
-    const KanaRow& row = rowOf(item.number);
-    for (int number = row.first; number <= row.last; ++number) {
-      const StripLayout strip = stripLayout({item.script, number}, type);
-      const Vec2 label = strip.labelLeft + Vec2{kTileLabelSize.width / 2, 0};
-      boxes.push_back(boxOf({strip.tile, kTileScale}, kTileSize));
-      boxes.push_back(Rect::around(label, kTileLabelSize));
-    }
-  }
-  return boxes;
 }
 
 }  // namespace tovalune::writing

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "app/Layout.hpp"
 #include "writing/rules/Item.hpp"
 
@@ -39,9 +37,5 @@ struct StripLayout {
 };
 
 StripLayout stripLayout(Item kana, PlatformType type);
-
-/// Where a touch starts no stroke while the item is written: on the buttons, the picture word and
-/// the row strip. Each box allows for the largest picture or label that stands there.
-std::vector<Rect> coveredBoxes(Item item, PlatformType type);
 
 }  // namespace tovalune::writing

@@ -10,14 +10,6 @@ void PlistNode::addString(const std::string& key, const std::string& value) {
   append(key, "string").text() = value.c_str();
 }
 
-void PlistNode::addInteger(const std::string& key, int value) {
-  append(key, "integer").text() = value;
-}
-
-void PlistNode::addReal(const std::string& key, float value) {
-  append(key, "real").text() = fmt::format("{}", value).c_str();
-}
-
 PlistNode PlistNode::addDictionary(const std::string& key) {
   return PlistNode(append(key, "dict"));
 }

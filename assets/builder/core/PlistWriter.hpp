@@ -15,8 +15,6 @@ class PlistNode {
   explicit PlistNode(pugi::xml_node node) : node_(node) {}
 
   void addString(const std::string& key, const std::string& value);
-  void addInteger(const std::string& key, int value);
-  void addReal(const std::string& key, float value);
   PlistNode addDictionary(const std::string& key);
   PlistNode addArray(const std::string& key);
 
