@@ -19,7 +19,8 @@ constexpr LayoutPoint kCardPlace{240, 280, {{32, 96}, {88, 0}, {32, 0}}};
 constexpr ByPlatform<float> kCardScale{.pad = 0.6f, .phone = 0.5f};
 constexpr ByPlatform<float> kPictureScale{.pad = 1.2f, .phone = 1.1f};
 constexpr ByPlatform<float> kWordScale{.pad = 1.0f, .phone = 0.8f};
-constexpr ByPlatform<Vec2> kPictureToWord{.pad = {0, -280}, .phone = {0, -240}};
+constexpr float kWordDrop = 240;
+constexpr Offsets kWordOffsets{.pad = {0, -40}};
 constexpr ByPlatform<float> kNarrowedWordHeight{.pad = 1.0f, .phone = 0.48f};
 
 constexpr TextStyle kWordLabelStyle{.font = "fonts/kgb.ttf", .size = 30, .outlineWidth = 4};
@@ -98,8 +99,9 @@ void PictureWord::tapPicture(Vec2 point) {
 void PictureWord::revealWord() {
   picture_.stopActions();
   picture_.setScale(kPictureScale.get());
-  wordPicture_ = &add<Sprite>({.position = picture_.position() + kPictureToWord.get()},
-                              wordLabel(kanaNumber_));
+  const auto [x, y] = picture_.position();
+  wordPicture_ =
+      &add<Sprite>({.position = sccp(x, y - kWordDrop, kWordOffsets)}, wordLabel(kanaNumber_));
   leave_.after(1.0f);
 }
 

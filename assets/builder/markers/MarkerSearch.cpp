@@ -80,7 +80,10 @@ int countOutOfOrder(const Moments& earlier, const Moments& later) {
 int countInside(const Window& window, const Moments& entries) {
   std::int16_t count = 0;
   for (std::size_t hand = 0; hand < kHands; ++hand) {
-    count += (window.after[hand] <= entries[hand]) & (entries[hand] <= window.before[hand]);
+    // Without a branch, here and below, the compiler takes many hands at once.
+    const bool lateEnough = window.after[hand] <= entries[hand];
+    const bool earlyEnough = entries[hand] <= window.before[hand];
+    count += lateEnough & earlyEnough;
   }
   return count;
 }
@@ -98,8 +101,9 @@ Window windowFor(const Choice& choice, std::size_t slot, std::size_t way) {
     if (other == slot) continue;
     const Moments entries = choice[other]->entries[way];
     for (std::size_t hand = 0; hand < kHands; ++hand) {
-      const bool stopped = (entries[hand] < previous[hand]) | (entries[hand] == kNever);
-      window.before[hand] = stopped ? -1 : window.before[hand];
+      const bool early = entries[hand] < previous[hand];
+      const bool missed = entries[hand] == kNever;
+      window.before[hand] = (early | missed) ? -1 : window.before[hand];
     }
     previous = entries;
   }

@@ -41,6 +41,20 @@ TEST_F(Rendering, PremultipliesFilesAndKeepsOpacityFromTheChildren) {
   EXPECT_EQ(shownAt(50, 50), kGreen);
 }
 
+TEST_F(Rendering, EachSpriteHasItsOwnBlendAndFilter) {
+  scene().add<Sprite>({.position = {80, 60}}, block(160, 120, kBlue));
+  scene().add<Sprite>({.position = {10, 10}}, block(20, 20, kRed)).setBlend(Blend::add);
+  Image halves(2, 1, kRed);
+  halves.at(1, 0) = kGreen;
+  const Picture shared = Picture::of(halves);
+  scene().add<Sprite>({.position = {80, 20}, .scale = 20}, shared).setFilter(Filter::nearest);
+  scene().add<Sprite>({.position = {80, 60}, .scale = 20}, shared);
+
+  EXPECT_EQ(shownAt(10, 10), (Color{255, 0, 255}));
+  EXPECT_EQ(shownAt(79, 20), kRed);
+  EXPECT_PRED2(alike, shownAt(79, 60), (Color{134, 121, 0}));
+}
+
 TEST_F(Rendering, AShrunkenPictureLosesNoThinLine) {
   Image lines(64, 64, kWhite);
   for (int row = 0; row < 64; row += 8) std::fill_n(&lines.at(0, row), 64, kBlack);
