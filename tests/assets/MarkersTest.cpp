@@ -116,12 +116,12 @@ std::map<std::string, Strokes> mistakesIn(const Strokes& right) {
 
 // The sanitizers are there for the code, and the release build for the figures.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kRightTries = 0;
-constexpr int kWrongTries = 1;
+constexpr bool kSanitized = true;
 #else
-constexpr int kRightTries = 1500;
-constexpr int kWrongTries = 200;
+constexpr bool kSanitized = false;
 #endif
+constexpr int kRightTries = 1500;
+constexpr int kWrongTries = kSanitized ? 1 : 200;
 
 class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> {
  protected:
@@ -135,7 +135,7 @@ class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> 
 };
 
 TEST_P(Markers, LetUnsteadyWritingThrough) {
-  if (kRightTries == 0) GTEST_SKIP() << "the rates are measured in the release build";
+  if (kSanitized) GTEST_SKIP() << "the rates are measured in the release build";
   for (const auto& [wobble, leastPercent] : {std::pair{0, 100}, {20, 99}, {24, 95}}) {
     Child child(wobble);
     const int tries = wobble == 0 ? kRightTries / 20 : kRightTries;
