@@ -103,7 +103,7 @@ TEST_P(Soak, NothingAChildDoesBreaksTheApp) {
   }
 
   fmt::print("{:.1f} minutes of play\n", app.time() / 60);
-  for (const Goal& goal : kGoals) fmt::print("{:7} x {}\n", timesReached(goal), goal.what);
+  for (const Goal& goal : kGoals) fmt::print("{:7} signs of {}\n", timesReached(goal), goal.what);
 }
 
 }  // namespace
