@@ -48,9 +48,13 @@ void QuizScene::setGame() {
   turn_.replace(dealTurn(turnCounter_));
 }
 
+// It is all of one colour, so one stretched pixel will do.
 RenderTarget& QuizScene::setCanvas() {
-  const PixelRect screen = kDesignArea.get();
-  return add<RenderTarget>({.anchor = {0, 0}}, screen.width, screen.height);
+  const auto [width, height] = kDesignArea.get().size();
+  auto& canvas = add<RenderTarget>({.anchor = {0, 0}}, 1, 1);
+  canvas.setScale({width, height});
+  canvas.setFilter(Filter::nearest);
+  return canvas;
 }
 
 void QuizScene::resetCanvasColor() {
