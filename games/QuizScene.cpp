@@ -42,10 +42,11 @@ void QuizScene::touchEnded(const Touch& touch) {
 
 void QuizScene::setGame() {
   turn_.remove();
-  pictures().purgeUnusedTextures();
   ++turnCounter_;
   resetCanvasColor();
   turn_.replace(dealTurn(turnCounter_));
+  // Only now, so that the sheets which both turns use aren't loaded again.
+  pictures().purgeUnusedTextures();
 }
 
 // It is all of one colour, so one stretched pixel will do.
