@@ -1,5 +1,6 @@
 #include "drawing/Painter.hpp"
 
+#include "app/shared/Bursts.hpp"
 #include "drawing/Depth.hpp"
 #include "drawing/Dimensions.hpp"
 #include "engine/io/Assets.hpp"
@@ -17,7 +18,6 @@ constexpr ByPlatform<std::array<float, 3>> kSpraySpacing{.pad = {20, 20, 20},
                                                          .phone = {12, 20, 20}};
 
 constexpr ByPlatform<std::string_view> kSparkles{.pad = "star32048.plist", .phone = "star3.plist"};
-constexpr ParticleColor kSparkleColorVariance{0.2f, 0.2f, 0.2f, 0.3f};
 
 StampShapes loadShapes(const DotSize& size) {
   return {size.stampRadius, assets().image(size.sprayImage).value_or(Image{}),
@@ -30,12 +30,7 @@ ParticleRecipe sparklesOf(const PaintColor& color) {
     recipe.startSize = 30;
     recipe.startSizeVariance = 10;
   }
-  const auto shade = [&](float alpha) {
-    return ParticleColor{color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, alpha};
-  };
-  recipe.startColor = shade(0.5f);
-  recipe.endColor = shade(1);
-  recipe.startColorVariance = recipe.endColorVariance = kSparkleColorVariance;
+  colorParticles(recipe, {color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, 0.5f});
   return recipe;
 }
 

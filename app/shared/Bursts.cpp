@@ -47,7 +47,7 @@ BurstSize sizeFor(int value, std::span<const SizeRow> table) {
 
 ParticleRecipe burst(BurstSize size, int paletteEntry) {
   ParticleRecipe recipe = particleRecipes().find("star5.plist");
-  colorParticles(recipe, burstColor(paletteEntry), 0.8f);
+  colorParticles(recipe, particleColor(burstColor(paletteEntry), 0.8f));
   recipe.startSize = size.startSize;
   recipe.speedVariance = size.speedVariance;
   return recipe;
@@ -70,9 +70,9 @@ ParticleRecipe countingBurst(int animals, int paletteEntry, CountingMoment momen
   return recipe;
 }
 
-void colorParticles(ParticleRecipe& recipe, Color color, float startAlpha) {
-  recipe.startColor = particleColor(color, startAlpha);
-  recipe.endColor = particleColor(color, 1);
+void colorParticles(ParticleRecipe& recipe, ParticleColor color) {
+  recipe.startColor = recipe.endColor = color;
+  recipe.endColor.back() = 1;
   recipe.startColorVariance = recipe.endColorVariance = {0.2f, 0.2f, 0.2f, 0.3f};
 }
 

@@ -36,7 +36,7 @@ enum class CountingMoment { tap, completion };
 /// Over one of `animals` animals; the more there are, the smaller it is.
 [[nodiscard]] ParticleRecipe countingBurst(int animals, int paletteEntry, CountingMoment moment);
 
-/// Gives particles shades of one colour, growing from `startAlpha` to opaque.
-void colorParticles(ParticleRecipe& recipe, Color color, float startAlpha);
+/// Gives particles shades of one colour, growing from its alpha to opaque.
+void colorParticles(ParticleRecipe& recipe, ParticleColor color);
 
 }  // namespace tovalune
