@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/builder/core/Fail.hpp"
+#include "assets/builder/svg/Xml.hpp"
 
 namespace tovalune::builder {
 
@@ -69,16 +70,10 @@ float scaleOf(pugi::xml_node svg, float width, float height) {
   return std::min(width / box[2], height / box[3]);
 }
 
-template <typename Value>
-void set(pugi::xml_node element, const char* name, Value value) {
-  element.remove_attribute(name);
-  element.append_attribute(name) = value;
-}
-
 void paint(pugi::xml_node shape, const char* fill, const char* stroke, float strokeWidth) {
-  set(shape, "fill", fill);
-  set(shape, "stroke", stroke);
-  set(shape, "stroke-width", strokeWidth);
+  setAttribute(shape, "fill", fill);
+  setAttribute(shape, "stroke", stroke);
+  setAttribute(shape, "stroke-width", strokeWidth);
 }
 
 void redrawShape(pugi::xml_node shape, const Pen& pen) {
@@ -118,7 +113,7 @@ void redraw(pugi::xml_node element, Pen pen) {
   if (name == "svg") {
     pen.lineWidth /= scaleOf(element, element.attribute("width").as_float(),
                              element.attribute("height").as_float());
-    set(element, "overflow", "visible");
+    setAttribute(element, "overflow", "visible");
   }
 
   if (std::ranges::count(kShapes, name) > 0) redrawShape(element, pen);
@@ -131,15 +126,12 @@ std::string outlined(const std::string& svg, int side, float lineWidth) {
   pugi::xml_document document;
   if (!document.load_string(svg.c_str())) fail("bad SVG");
   const pugi::xml_node root = document.document_element();
-  set(root, "width", side);
-  set(root, "height", side);
-  set(root, "stroke-linecap", "round");
-  set(root, "stroke-linejoin", "round");
+  setAttribute(root, "width", side);
+  setAttribute(root, "height", side);
+  setAttribute(root, "stroke-linecap", "round");
+  setAttribute(root, "stroke-linejoin", "round");
   redraw(root, {.lineWidth = lineWidth});
-
-  std::ostringstream text;
-  document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(text).str();
+  return textOf(document);
 }
 
 }  // namespace tovalune::builder

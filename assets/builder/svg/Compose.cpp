@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 
 #include "assets/builder/core/Fail.hpp"
 #include "assets/builder/svg/Fonts.hpp"
+#include "assets/builder/svg/Xml.hpp"
 
 namespace tovalune::builder {
 
@@ -27,11 +27,6 @@ bool isPlacement(pugi::xml_attribute attribute) {
 
 bool isLink(pugi::xml_attribute attribute) {
   return std::string_view(attribute.name()).ends_with("href");
-}
-
-void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
-  element.remove_attribute(name);
-  element.append_attribute(name) = value.c_str();
 }
 
 std::string filledIn(std::string_view text, const Values& values) {
@@ -132,9 +127,9 @@ class Composer {
     pugi::xml_node inlined = image.append_copy(content.document_element());
     prefixIds(inlined, fmt::format("i{}-", ++inlinedCount_));
     if (!inlined.attribute("viewBox")) {
-      setAttribute(inlined, "viewBox",
-                   fmt::format("0 0 {} {}", inlined.attribute("width").as_float(),
-                               inlined.attribute("height").as_float()));
+      const std::string box = fmt::format("0 0 {} {}", inlined.attribute("width").as_float(),
+                                          inlined.attribute("height").as_float());
+      setAttribute(inlined, "viewBox", box.c_str());
     }
 
     image.set_name("g");
@@ -154,11 +149,7 @@ class Composer {
 
 std::string compose(const Path& drawing, const Values& values, const IconSet& icons,
                     const StrokeSet& strokes) {
-  std::ostringstream text;
-  Composer(icons, strokes)
-      .drawing(drawing, values, 0)
-      .save(text, "", pugi::format_raw | pugi::format_no_declaration);
-  return std::move(text).str();
+  return textOf(Composer(icons, strokes).drawing(drawing, values, 0));
 }
 
 }  // namespace tovalune::builder
