@@ -62,16 +62,23 @@ void Result::showFailure(Item item) {
   item_ = item;
   resultShown_ = true;
   playEffect("wrong.mp3");
-  tryStamp_.replace(addStamp("try.png", tryStampPosition(item)))
-      .run(sequence(fadeIn(1), delay(1), call([this] { removeFailStamp(); })));
+  Sprite& stamp = addStamp("try.png", tryStampPosition(item));
+  stamp.run(sequence(fadeIn(1), delay(1), call([&stamp] { stamp.removeFromParent(); })));
+  std::erase_if(tryStamps_, [](const NodeRef<Sprite>& gone) { return !gone; });
+  tryStamps_.emplace_back(stamp);
   reloadWrite_.after(timelineOf(item).anotherTry);
 }
 
 void Result::cancel() {
   flagReset();
   removeSuccessStamp();
-  removeFailStamp();
+  removeFailStamps();
   for (Timer* step : {&playSound1_, &playSound2_, &afterSuccess_, &reloadWrite_}) step->cancel();
+}
+
+void Result::removeFailStamps() {
+  for (NodeRef<Sprite>& stamp : tryStamps_) stamp.remove();
+  tryStamps_.clear();
 }
 
 Sprite& Result::addStamp(std::string_view picture, Vec2 position) {

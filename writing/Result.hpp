@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Sprite.hpp"
 #include "engine/scene/Timer.hpp"
@@ -29,13 +30,14 @@ class Result {
  private:
   Sprite& addStamp(std::string_view picture, Vec2 position);
   void removeSuccessStamp() { goodStamp_.remove(); }
-  void removeFailStamp() { tryStamp_.remove(); }
+  void removeFailStamps();
 
   Node& scene_;
   Item item_;
   bool resultShown_ = false;
   NodeRef<Sprite> goodStamp_;
-  NodeRef<Sprite> tryStamp_;
+  // Each wrong try has its own, which may still show when the next try goes wrong.
+  std::vector<NodeRef<Sprite>> tryStamps_;
   // A well-written item is spoken twice.
   Timer playSound1_{[this] { speak(item_); }};
   Timer playSound2_{[this] { speak(item_); }};

@@ -20,11 +20,12 @@ constexpr Vec2 kClearSpot{500, 40};  // no marker, button or picture is here
 
 class Writing : public testing::Test {
  protected:
-  // Begins with the last stroke.
+  // Begins with the last stroke, and goes on until the try stamp comes.
   void writeWrongly(Item item) {
+    const std::size_t stamps = child.findAll("try.png").size();
     const auto stroke = Pupil::strokesOf(item).back();
     child.down(stroke.front());
-    for (std::size_t i = 1; i < stroke.size() && !child.shows("try.png"); ++i) {
+    for (std::size_t i = 1; i < stroke.size() && child.findAll("try.png").size() == stamps; ++i) {
       child.move(stroke[i]);
       child.step();
     }
@@ -48,6 +49,29 @@ TEST_F(Writing, AWrongOrderIsToldAtOnceAndTheItemCanBeTriedAgain) {
     child.write(item);
     EXPECT_THAT(child.takeEffects(), ElementsAre("correct.mp3"));
   }
+}
+
+TEST_F(Writing, EachWrongTryHasItsOwnStampForTwoSeconds) {
+  child.open(kFour);
+  writeWrongly(kFour);
+  const double first = child.time();
+  child.up(kClearSpot);
+  child.wait(1.2);
+  writeWrongly(kFour);
+  const double second = child.time();
+  child.up(kClearSpot);
+  EXPECT_THAT(child.takeEffects(), ElementsAre("wrong.mp3", "wrong.mp3"));
+
+  const std::vector<const Sprite*> stamps = child.findAll("try.png");
+  ASSERT_EQ(stamps.size(), 2u);
+  EXPECT_EQ(stamps.front()->opacity(), Node::kOpaque);
+  EXPECT_LT(stamps.back()->opacity(), 50);
+  const auto whenLeft = [&](std::size_t stampsLeft) {
+    EXPECT_TRUE(child.waitUntil([&] { return child.findAll("try.png").size() == stampsLeft; }));
+    return child.time();
+  };
+  EXPECT_NEAR(whenLeft(1) - first, 2, 0.05);
+  EXPECT_NEAR(whenLeft(0) - second, 2, 0.05);
 }
 
 TEST_F(Writing, ResetDuringThePraiseKeepsTheItem) {
