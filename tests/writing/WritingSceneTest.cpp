@@ -219,6 +219,20 @@ TEST_F(Writing, AStrokeAboveTheScreenIsCutOffAndNotMirrored) {
   EXPECT_EQ(Pupil::paintAt({500, 740}), kTransparent);
 }
 
+TEST_F(Writing, AStrokeBeginsCentredOnTheWholeUnitUnderTheFinger) {
+  child.open({Script::numbers, 0});
+  const auto paintOfATap = [&](Vec2 point) {
+    child.tap(point);
+    Image paint = Pupil::canvas().canvas().read();
+    child.tap("btnreset.png");
+    return paint;
+  };
+  for (const auto& [point, whole] :
+       {std::pair{Vec2{500.7f, 40.7f}, Vec2{500, 40}}, {Vec2{-10.6f, 300}, Vec2{-10, 300}}}) {
+    EXPECT_TRUE(paintOfATap(point) == paintOfATap(whole)) << point.x << ", " << point.y;
+  }
+}
+
 TEST_F(Writing, EachAnimalCountsOnceAndTheCaptionRepeatsTheCount) {
   child.enterChooser(Script::numbers);
   child.pick(kFour);

@@ -23,7 +23,20 @@ bool Brush::setGray(const Image& picture) {
 
 std::optional<Stamp> Brush::stampAlong(std::span<const Vec2> points, Color color,
                                        const PixelRect& canvas) const {
-  const std::vector<PixelRect> squares = squaresAlong(points, canvas.height);
+  return paint(squaresAlong(points, canvas.height), color, canvas);
+}
+
+// Unlike the points of a batch, this one is placed by its distance from the bottom edge.
+std::optional<Stamp> Brush::stampAt(Vec2 point, Color color, const PixelRect& canvas) const {
+  const int brushHalf = brushSize_ / 2;
+  const int centreRow = canvas.height - static_cast<int>(point.y);
+  const PixelRect square{static_cast<int>(point.x) - brushHalf, centreRow - brushHalf, brushSize_,
+                         brushSize_};
+  return paint({&square, 1}, color, canvas);
+}
+
+std::optional<Stamp> Brush::paint(std::span<const PixelRect> squares, Color color,
+                                  const PixelRect& canvas) const {
   PixelRect area;
   for (const PixelRect& square : squares) area = enclosing(area, overlap(square, canvas));
   if (area.empty()) return std::nullopt;

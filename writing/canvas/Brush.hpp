@@ -27,9 +27,13 @@ class Brush {
   /// Nothing if none of them reaches the canvas.
   std::optional<Stamp> stampAlong(std::span<const Vec2> points, Color color,
                                   const PixelRect& canvas) const;
+  /// The stamp where a stroke begins, centred on the point with its fractions cut off.
+  std::optional<Stamp> stampAt(Vec2 point, Color color, const PixelRect& canvas) const;
 
  private:
   std::vector<PixelRect> squaresAlong(std::span<const Vec2> points, int flipHeight) const;
+  std::optional<Stamp> paint(std::span<const PixelRect> squares, Color color,
+                             const PixelRect& canvas) const;
 
   int brushSize_;
   /// The runs of painting pixels, each one row high.

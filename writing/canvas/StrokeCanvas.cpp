@@ -30,7 +30,7 @@ void StrokeCanvas::setColor(int crayonNumber) { brushColor_ = crayon(crayonNumbe
 
 void StrokeCanvas::beginStroke(Vec2 point) {
   smoother_.start(point);
-  drawDots({&point, 1});
+  drawDot(point);
   trail_.every(kTrailInterval);
   drawingTick_.every(kTickInterval);
 }
@@ -59,6 +59,12 @@ bool StrokeCanvas::drawDots(std::span<const Vec2> points) {
   const std::optional<Stamp> stamp = brush_.stampAlong(points, brushColor_, kDesignArea.get());
   if (stamp) canvas_.stamp(stamp->bitmap, stamp->area.left, stamp->area.top);
   return stamp.has_value();
+}
+
+void StrokeCanvas::drawDot(Vec2 point) {
+  if (const auto stamp = brush_.stampAt(point, brushColor_, kDesignArea.get())) {
+    canvas_.stamp(stamp->bitmap, stamp->area.left, stamp->area.top);
+  }
 }
 
 void StrokeCanvas::setParticle() {

@@ -54,6 +54,7 @@ class StrokeCanvas final : public Node {
  private:
   /// False if the points lie off the canvas.
   bool drawDots(std::span<const Vec2> points);
+  void drawDot(Vec2 point);
   /// One sparkle of the trail.
   void setParticle();
 
