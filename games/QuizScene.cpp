@@ -42,6 +42,7 @@ void QuizScene::touchEnded(const Touch& touch) {
 
 void QuizScene::setGame() {
   turn_.remove();
+  correctStamp_.remove();
   ++turnCounter_;
   resetCanvasColor();
   turn_.replace(dealTurn(turnCounter_));

@@ -27,7 +27,8 @@ class QuizScene : public CommonS {
 
   template <std::derived_from<Turn> Kind, class... Arguments>
   Turn& addTurn(Arguments&&... arguments) {
-    return add<Kind>({.z = kTurnZ}, Stage{*this, nextTurn_}, std::forward<Arguments>(arguments)...);
+    return add<Kind>({.z = kTurnZ}, Stage{*this, nextTurn_, correctStamp_},
+                     std::forward<Arguments>(arguments)...);
   }
 
  private:
@@ -47,6 +48,7 @@ class QuizScene : public CommonS {
   ColorOrder colorOrder_;
   int turnCounter_ = 0;
   NodeRef<Turn> turn_;
+  NodeRef<Sprite> correctStamp_;
   Timer nextTurn_{[this] { setGame(); }};
 };
 

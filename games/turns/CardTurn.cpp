@@ -9,7 +9,7 @@ constexpr ByPlatform<float> kLargeStampScale{.pad = 0.6f, .phone = 0.5f};
 constexpr ByPlatform<float> kSmallStampScale{.pad = 0.36f, .phone = 0.3f};
 
 // What a turn adds for itself lies under all these.
-enum Depth { kCardsZ = 1, kLabelZ, kStampZ };
+enum Depth { kCardsZ = 1, kLabelZ };
 
 }  // namespace
 
@@ -67,12 +67,7 @@ void CardTurn::wobbleRightOption(float growth) {
 
 void CardTurn::showCorrectStamp() {
   const auto& scale = style_.layout == CardLayout::square ? kLargeStampScale : kSmallStampScale;
-  add<Sprite>({.z = kStampZ,
-               .position = cards_.positionOf(choice_.rightOption),
-               .scale = scale.get(),
-               .opacity = 0},
-              "correct.png")
-      .run(sequence(delay(0.3f), fadeIn(1)));
+  fadeInCorrectStamp(cards_.positionOf(choice_.rightOption), scale.get());
 }
 
 }  // namespace tovalune::games

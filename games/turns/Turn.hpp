@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleRecipe.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "engine/scene/Timer.hpp"
 
 namespace tovalune::games {
@@ -10,6 +11,8 @@ namespace tovalune::games {
 struct Stage {
   Node& scene;
   Timer& nextTurn;
+  /// Lies on the scene, so that it covers the bursts before it; the next turn takes it away.
+  NodeRef<Sprite>& correctStamp;
 };
 
 /// One task for the child, and all that it shows and has pending: removing it ends everything.
@@ -31,6 +34,8 @@ class Turn : public Node {
   /// A burst of stars, from strength 0, the largest, to 4.
   void setParticle4(Vec2 point, int strength);
   void burst(Vec2 point, const ParticleRecipe& recipe);
+  /// Over what the answer was, in the space of the turn, which is the scene's.
+  void fadeInCorrectStamp(Vec2 point, float scale);
 
  private:
   Stage stage_;

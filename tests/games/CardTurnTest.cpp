@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/ParticleSystem.hpp"
 #include "games/turns/CountingTurn.hpp"
 #include "games/turns/FindTurn.hpp"
 #include "games/turns/KanaListeningTurn.hpp"
@@ -39,6 +40,27 @@ TEST_F(CardTurns, TheQuestionIsSpokenTwiceAndOnlyTheFirstFingerOnACardAnswers) {
   app.up({1, 1});
   app.wait(10);
   child.expectHeard({{0.5, "h12.mp3"}, {2.3, "h12.mp3"}});
+}
+
+TEST_F(CardTurns, TheCorrectStampIsDrawnOverTheStarsOfTheTap) {
+  // What the scene itself draws, back to front.
+  const auto overTheTurn = [] {
+    std::vector<std::string> drawn;
+    for (const auto& node : director().scene()->children()) {
+      if (dynamic_cast<const ParticleSystem*>(node.get()) != nullptr) drawn.emplace_back("stars");
+      if (const auto* sprite = dynamic_cast<const Sprite*>(node.get())) {
+        if (sprite->name() == "correct.png") drawn.push_back(sprite->name());
+      }
+    }
+    return drawn;
+  };
+  openTurn<KanaListeningTurn>(app, asking(12), Script::hiragana);
+  app.tap("gh12.png");
+  app.wait(1.3);
+  EXPECT_EQ(app.find("correct.png").opacity(), Node::kOpaque);
+  EXPECT_THAT(overTheTurn(), ElementsAre("stars", "correct.png"));
+  child.waitForNextTurn();
+  EXPECT_THAT(overTheTurn(), IsEmpty());
 }
 
 TEST_F(CardTurns, TheHintStripSpreadsTheTargetsRowInItsScript) {
