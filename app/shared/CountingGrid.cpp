@@ -56,6 +56,9 @@ struct Cell {
 constexpr std::array<Cell, 5> kFive{{{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 1}}};
 constexpr std::array<Cell, 6> kSix{{{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 0}, {1, 2}}};
 
+bool isArranged(int count) { return count >= 1 && count <= kArrangements.back().upTo; }
+
+// Only for a count that `isArranged`.
 const Arrangement& arrangementOf(int count) {
   return *std::ranges::lower_bound(kArrangements, count, {}, &Arrangement::upTo);
 }
@@ -70,6 +73,7 @@ Cell cellOf(int index, int count) {
 }  // namespace
 
 std::vector<Vec2> animalPositions(CountingGrid grid, int count, PlatformType type) {
+  if (!isArranged(count)) return {};
   const Arrangement& arrangement = arrangementOf(count);
   const bool quiz = grid == CountingGrid::quiz;
   const bool widest = type == Platform1136x640;
@@ -85,7 +89,9 @@ std::vector<Vec2> animalPositions(CountingGrid grid, int count, PlatformType typ
   return positions;
 }
 
-float animalScale(int count, PlatformType type) { return arrangementOf(count).scale.on(type); }
+float animalScale(int count, PlatformType type) {
+  return isArranged(count) ? arrangementOf(count).scale.on(type) : 1;
+}
 
 int drawAnimalKind(Random& random, int previous) {
   int kind = previous;

@@ -15,10 +15,10 @@ namespace tovalune {
 enum class CountingGrid { writing, quiz };
 
 /// The design positions of 0..20 animals, in the order in which they are numbered: row by row,
-/// except that five and six begin with the corners.
+/// except that five and six begin with the corners. Any other count has no places.
 [[nodiscard]] std::vector<Vec2> animalPositions(CountingGrid grid, int count, PlatformType type);
 
-/// The scale of each of 1..20 animals.
+/// The scale of each of 1..20 animals; 1 for any other count, which shows none.
 float animalScale(int count, PlatformType type);
 
 /// One of the kinds 1..20, other than the previous one; 0 if there was none.

@@ -47,7 +47,7 @@ void CountingTurn::count(Vec2 point) {
 }
 
 void CountingTurn::reveal(Answer given) {
-  for (int i = 0; i < target(); ++i) {
+  for (int i = 0; i < std::ssize(animals_); ++i) {
     Sprite& copy = *animals_[i];
     burst(copy.position(), countingBurst(target(), i, CountingMoment::completion));
     iconAction(copy);

@@ -39,7 +39,9 @@ TEST(CountingGrid, PlacesAnimalsInTheOrderOfTheirNumbers) {
       EXPECT_EQ(positions[count - last.size() + i], last[i].on(type)) << count << " animals";
     }
   }
-  EXPECT_TRUE(animalPositions(quiz, 0, Platform960x640).empty());
+  for (const int none : {0, 21, -1}) {
+    EXPECT_TRUE(animalPositions(quiz, none, Platform960x640).empty()) << none << " animals";
+  }
 }
 
 TEST(CountingGrid, EveryAnimalIsOnTheScreenAndCanBeTappedAlone) {
