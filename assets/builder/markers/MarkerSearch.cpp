@@ -20,6 +20,7 @@ constexpr float kLengthPerExtraMarker = 550;
 // Costs, of which a right try that is refused has 1.
 constexpr float kWrongTryPraised = 1000;
 constexpr float kSteadyHandRefused = 30000;
+constexpr float kInTheGuidesShapeRefused = 3;
 constexpr float kWholeStrokeAstray = 6;  // times the square of the share of the stroke
 constexpr float kEndingEarly = 8;        // times the share of the last stroke left to write
 constexpr float kFullyShifted = 0.3f;
@@ -72,10 +73,15 @@ std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size
 
 /// The hands' right tries that are refused, weighed.
 float countOutOfOrder(const Moments& earlier, const Moments& later) {
-  int count = 0;
-  for (std::size_t hand = 0; hand < kHands; ++hand) count += earlier[hand] >= later[hand];
+  int steady = 0;
+  for (std::size_t hand = 0; hand < kFirstShapingHand; ++hand)
+    steady += earlier[hand] >= later[hand];
+  int shaping = 0;
+  for (std::size_t hand = kFirstShapingHand; hand < kHands; ++hand)
+    shaping += earlier[hand] >= later[hand];
   const bool steadyRefused = earlier[kSteadyHand] >= later[kSteadyHand];
-  return static_cast<float>(count) + static_cast<float>(steadyRefused) * (kSteadyHandRefused - 1);
+  return kInTheGuidesShapeRefused * static_cast<float>(steady) + static_cast<float>(shaping) +
+         static_cast<float>(steadyRefused) * kSteadyHandRefused;
 }
 
 /// A tie counts as inside: a stroke that starts on two markers passes both.
