@@ -15,7 +15,8 @@ constexpr float kPointSpacing = 4;
 /// More than any gesture has points.
 constexpr std::size_t kMomentsPerGesture = 2048;
 
-/// Worse than that, to bring out the rare wobbles and shapes that would let a mistake through.
+/// Worse than `kWobble` and than children's hands, to bring out the rare wobbles and shapes that
+/// would let a mistake through.
 constexpr float kWildWobble = 31;
 constexpr float kWildShapes = 1.25f;
 
