@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "app/shared/Smoothing.hpp"
+#include "assets/builder/markers/Hands.hpp"
 #include "assets/builder/markers/MarkerSearch.hpp"
 #include "assets/builder/markers/ShownStrokes.hpp"
 #include "engine/Random.hpp"
@@ -40,10 +41,19 @@ std::vector<Rect> builtMarkers(Item item, PlatformType type) {
   return writing::readMarkers(lists[file], item, type).value();
 }
 
-/// Writes as a child does. Her wobble is of another make than the one that the search knows.
+/// Writes as a child does. Her wobble is of another make than the one that the search knows, and
+/// her letters are shaped by other draws from the same hands.
 class Child {
  public:
-  explicit Child(float wobble) : wobble_(wobble) {}
+  explicit Child(float wobble, bool shaping = true) : wobble_(wobble), shaping_(shaping) {}
+
+  /// The letter as she shapes it, with points one unit apart.
+  Strokes shape(const ShownStrokes& shown) {
+    Strokes strokes = shown.strokes;
+    if (shaping_) strokes = handWritten(shown.strokes, shown.unit, kChildrensHands, shapes_);
+    std::ranges::transform(strokes, strokes.begin(), fine);
+    return strokes;
+  }
 
   bool isPraised(const Strokes& strokes, const std::vector<Rect>& markers) {
     writing::StrokeOrder order(markers);
@@ -96,21 +106,26 @@ class Child {
   }
 
   float wobble_;
+  bool shaping_;
   SeededRandom random_{2024};
+  SeededRandom shapes_{77};
 };
 
-std::map<std::string, Strokes> mistakesIn(const Strokes& right) {
+/// A stroke that is not `reversible` carries one marker, so neither its direction nor how far it
+/// runs can be told.
+std::map<std::string, Strokes> mistakesIn(const Strokes& right,
+                                          const std::vector<bool>& reversible) {
   std::map<std::string, Strokes> mistakes;
   const auto add = [&](const std::string& name) -> Strokes& { return mistakes[name] = right; };
   for (std::size_t i = 0; i < right.size(); ++i) {
-    std::ranges::reverse(add(fmt::format("stroke {} reversed", i + 1))[i]);
+    if (reversible[i]) std::ranges::reverse(add(fmt::format("stroke {} reversed", i + 1))[i]);
     std::erase(add(fmt::format("stroke {} left out", i + 1)), right[i]);
     for (std::size_t j = 0; j < i; ++j) {
       Strokes& swapped = add(fmt::format("strokes {} and {} swapped", j + 1, i + 1));
       std::swap(swapped[i], swapped[j]);
     }
   }
-  add("stopped half way").back().resize(right.back().size() / 2 + 1);
+  if (reversible.back()) add("stopped half way").back().resize(right.back().size() / 2 + 1);
   return mistakes;
 }
 
@@ -121,51 +136,94 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 constexpr int kRightTries = 1500;
+
+// The share of right tries that pass, at a wobble of 20 and of 24, for every item. Children's
+// hands move a stroke sideways by as much as a box is wide, so that a box on an upright stroke is
+// often missed: that is as far as markers of these sizes reach.
+constexpr std::array kLeastShaped{12.0, 12.0};
+constexpr std::array kLeastInTheGuidesShape{90.0, 85.0};
 constexpr int kWrongTries = kSanitized ? 1 : 200;
 
 class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> {
  protected:
-  static Strokes strokesOf(Item item) {
-    Strokes strokes = shownStrokes(strokeSet, item, type());
-    std::ranges::transform(strokes, strokes.begin(), Child::fine);
-    return strokes;
-  }
   static std::vector<Item> items() { return itemsOf(std::get<Script>(GetParam())); }
   static PlatformType type() { return std::get<PlatformType>(GetParam()); }
 };
 
-TEST_P(Markers, LetUnsteadyWritingThrough) {
+TEST_P(Markers, LetChildrensHandsThrough) {
   if (kSanitized) GTEST_SKIP() << "the rates are measured in the release build";
-  for (const auto& [wobble, leastPercent] : {std::pair{0, 100}, {20, 99}, {24, 95}}) {
-    Child child(wobble);
-    const int tries = wobble == 0 ? kRightTries / 20 : kRightTries;
-    std::map<double, std::string> rates;
+  for (const auto& [wobble, leastPercent, shaping] : {std::tuple{20, kLeastShaped[0], true},
+                                                      {24, kLeastShaped[1], true},
+                                                      {20, kLeastInTheGuidesShape[0], false},
+                                                      {24, kLeastInTheGuidesShape[1], false}}) {
+    Child child(wobble, shaping);
+    std::multimap<double, std::string> rates;
     for (const Item item : items()) {
-      const Strokes strokes = strokesOf(item);
+      const ShownStrokes shown = shownStrokes(strokeSet, item, type());
       const std::vector<Rect> markers = builtMarkers(item, type());
       int praised = 0;
-      for (int i = 0; i < tries; ++i) praised += child.isPraised(strokes, markers);
-      const double percent = 100.0 * praised / tries;
+      for (int i = 0; i < kRightTries; ++i) praised += child.isPraised(child.shape(shown), markers);
+      const double percent = 100.0 * praised / kRightTries;
       EXPECT_GE(percent, leastPercent) << nameOf(item) << " with a wobble of " << wobble;
-      rates[percent] = nameOf(item);
+      rates.emplace(percent, nameOf(item));
     }
-    const auto& [percent, name] = *rates.begin();
-    fmt::print("wobble {}: the worst is {} with {:.1f}%\n", wobble, name, percent);
+    std::string worst;
+    for (auto rate = rates.begin(); rate != rates.end() && worst.size() < 200; ++rate) {
+      worst += fmt::format(" {} {:.1f}%", rate->second, rate->first);
+    }
+    fmt::print("wobble {}{}, the worst:{}\n", wobble, shaping ? "" : " in the guide's shape",
+               worst);
   }
 }
 
-TEST_P(Markers, PraiseNoMistake) {
+/// Of each mistake, how many of the tries were praised.
+std::map<std::string, int> praisedMistakes(Child& child, Item item, PlatformType type,
+                                           bool shapedByHand) {
+  const Size markerSize = writing::markerBox({0, 0}, item.script, type).size();
+  ShownStrokes shown = shownStrokes(strokeSet, item, type);
+  const std::vector<Rect> markers = builtMarkers(item, type);
+  std::vector<bool> reversible;
+  for (const Polyline& stroke : shown.strokes)
+    reversible.push_back(markerCountOn(stroke, markerSize) > 1);
+  std::ranges::transform(shown.strokes, shown.strokes.begin(), Child::fine);
+  std::map<std::string, int> praised;
+  for (int i = 0; i < kWrongTries; ++i) {
+    for (const auto& [mistake, strokes] :
+         mistakesIn(shapedByHand ? child.shape(shown) : shown.strokes, reversible))
+      praised[mistake] += child.isPraised(strokes, markers);
+  }
+  return praised;
+}
+
+TEST_P(Markers, PraiseNoMistakeInTheGuidesShape) {
   for (const float wobble : {0.0f, 12.0f, 24.0f}) {
     Child child(wobble);
     for (const Item item : items()) {
-      const std::vector<Rect> markers = builtMarkers(item, type());
-      for (const auto& [mistake, strokes] : mistakesIn(strokesOf(item))) {
-        int praised = 0;
-        for (int i = 0; i < kWrongTries; ++i) praised += child.isPraised(strokes, markers);
-        EXPECT_EQ(praised, 0) << nameOf(item) << ", " << mistake << ", wobble " << wobble;
-      }
+      for (const auto& [mistake, count] : praisedMistakes(child, item, type(), false))
+        EXPECT_EQ(count, 0) << nameOf(item) << ", " << mistake << ", wobble " << wobble;
     }
   }
+}
+
+/// Children's hands let a few mistakes through. Most of them stop the last stroke half way, which
+/// in a large hand reaches as far as all of it does in a small one.
+TEST_P(Markers, PraiseFewMistakesInChildrensHands) {
+  if (kSanitized) GTEST_SKIP() << "the rates are measured in the release build";
+  constexpr double kMostPercent = 7;
+  Child child(20);
+  int praised = 0;
+  int made = 0;
+  std::string worst;
+  for (const Item item : items()) {
+    for (const auto& [mistake, count] : praisedMistakes(child, item, type(), true)) {
+      const double percent = 100.0 * count / kWrongTries;
+      EXPECT_LE(percent, kMostPercent) << nameOf(item) << ", " << mistake;
+      if (count > 0) worst += fmt::format(" {} {} {:.1f}%,", nameOf(item), mistake, percent);
+      praised += count;
+      made += kWrongTries;
+    }
+  }
+  fmt::print("wobble 20, mistakes praised: {:.2f}% of all;{}\n", 100.0 * praised / made, worst);
 }
 
 INSTANTIATE_TEST_SUITE_P(PadAndPhone, Markers,
@@ -177,7 +235,7 @@ TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformType) {
     for (const Script script : kScripts) {
       for (const Item item : itemsOf(script)) {
         SCOPED_TRACE(fmt::format("{} on type {}", nameOf(item), static_cast<int>(type)));
-        const Strokes strokes = shownStrokes(strokeSet, item, type);
+        const Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
         for (const Rect& marker : builtMarkers(item, type)) {
           EXPECT_TRUE(std::ranges::any_of(strokes, [&](const Polyline& stroke) {
             return distanceTo(stroke, marker.centre()) < kMarkerShift + 1 &&
@@ -187,6 +245,42 @@ TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformType) {
         }
       }
     }
+  }
+}
+
+TEST(MarkerPlaces, PraiseTheGuidesOwnFormOnEveryPlatformType) {
+  Child child(0);
+  for (const PlatformType type : kPlatformTypes) {
+    for (const Script script : kScripts) {
+      for (const Item item : itemsOf(script)) {
+        Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
+        std::ranges::transform(strokes, strokes.begin(), Child::fine);
+        const std::vector<Rect> markers = builtMarkers(item, type);
+        int praised = 0;
+        for (int i = 0; i < 20; ++i) praised += child.isPraised(strokes, markers);
+        EXPECT_EQ(praised, 20) << nameOf(item) << " on type " << static_cast<int>(type);
+      }
+    }
+  }
+}
+
+TEST(MarkerPlaces, GiveOneToAStrokeTooShortForTwoAndMoreToLongCurls) {
+  for (const PlatformType type : {Platform1024x768, Platform1136x640}) {
+    std::string single;
+    for (const Script script : kScripts) {
+      const Size markerSize = writing::markerBox({0, 0}, script, type).size();
+      for (const Item item : itemsOf(script)) {
+        const Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+          const int own = markerCountOn(strokes[i], markerSize);
+          count += own;
+          if (own == 1) single += fmt::format(" {}/{}", nameOf(item), i + 1);
+        }
+        EXPECT_EQ(builtMarkers(item, type).size(), count) << nameOf(item);
+      }
+    }
+    fmt::print("type {}, strokes with one marker:{}\n", static_cast<int>(type), single);
   }
 }
 

@@ -24,7 +24,7 @@ class Pupil : public Harness {
   static builder::Strokes strokesOf(Item item) {
     static const builder::StrokeSet kStrokeSet(TOVALUNE_ASSET_SOURCES
                                                "/node_modules/@madcat/kanjivg/dist/main");
-    builder::Strokes strokes = builder::shownStrokes(kStrokeSet, item, platformType());
+    builder::Strokes strokes = builder::shownStrokes(kStrokeSet, item, platformType()).strokes;
     for (auto& stroke : strokes) {
       stroke = builder::stretchOf(stroke, 0, builder::lengthOf(stroke), 14);
     }

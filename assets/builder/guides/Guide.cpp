@@ -16,6 +16,7 @@ Guide centred(Guide guide, float scale) {
   const float side = kStrokeBox * scale;
   const Vec2 corner{(guide.width - side) / 2, (guide.height - side) / 2};
   guide.strokes = transformed(std::move(guide.strokes), {{scale, 0}, {0, scale}, corner});
+  guide.unit = scale;
   return guide;
 }
 

@@ -12,6 +12,7 @@ struct Guide {
   int width = 0;
   int height = 0;
   float channelWidth = 0;
+  float unit = 1;  ///< a unit of the stroke box
   Strokes strokes;
 };
 

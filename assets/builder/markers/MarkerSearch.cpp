@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "assets/builder/markers/Hands.hpp"
 #include "assets/builder/markers/Tries.hpp"
 
 namespace tovalune::builder {
 
 namespace {
 
-/// Into how many steps a stroke is cut for its candidates: at first, and if that cost too much.
-constexpr int kCoarseSteps = 16;
-constexpr int kFineSteps = 60;
-constexpr float kGoodEnough = 15;
+/// Into how many steps a stroke is cut for its candidates.
+constexpr int kSteps = 16;
 
 constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
 
@@ -19,7 +18,9 @@ constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
 constexpr float kLengthPerExtraMarker = 550;
 
 // Costs, of which a right try that is refused has 1.
-constexpr float kWrongTryPraised = 100;
+constexpr float kWrongTryPraised = 1000;
+constexpr float kSteadyHandRefused = 30000;
+constexpr float kInTheGuidesShapeRefused = 3;
 constexpr float kWholeStrokeAstray = 6;  // times the square of the share of the stroke
 constexpr float kEndingEarly = 8;        // times the share of the last stroke left to write
 constexpr float kFullyShifted = 0.3f;
@@ -70,15 +71,22 @@ std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size
   return candidates;
 }
 
-int countOutOfOrder(const Moments& earlier, const Moments& later) {
-  std::int16_t count = 0;
-  for (std::size_t hand = 0; hand < kHands; ++hand) count += earlier[hand] >= later[hand];
-  return count;
+/// The hands' right tries that are refused, weighed.
+float countOutOfOrder(const Moments& earlier, const Moments& later) {
+  int steady = 0;
+  for (std::size_t hand = 0; hand < kFirstShapingHand; ++hand)
+    steady += earlier[hand] >= later[hand];
+  int shaping = 0;
+  for (std::size_t hand = kFirstShapingHand; hand < kHands; ++hand)
+    shaping += earlier[hand] >= later[hand];
+  const bool steadyRefused = earlier[kSteadyHand] >= later[kSteadyHand];
+  return kInTheGuidesShapeRefused * static_cast<float>(steady) + static_cast<float>(shaping) +
+         static_cast<float>(steadyRefused) * kSteadyHandRefused;
 }
 
 /// A tie counts as inside: a stroke that starts on two markers passes both.
 int countInside(const Window& window, const Moments& entries) {
-  std::int16_t count = 0;
+  int count = 0;
   for (std::size_t hand = 0; hand < kHands; ++hand) {
     // Without a branch, here and below, the compiler takes many hands at once.
     const bool lateEnough = window.after[hand] <= entries[hand];
@@ -112,15 +120,19 @@ Window windowFor(const Choice& choice, std::size_t slot, std::size_t way) {
 
 class Search {
  public:
-  Search(const Strokes& strokes, Size markerSize, int steps) {
-    const Tries tries(strokes, random_);
-    for (std::size_t index = 0; index < strokes.size(); ++index) {
-      const Polyline& stroke = strokes[index];
+  Search(const ShownStrokes& shown, Size markerSize, int steps) {
+    std::vector<bool> reversible;
+    for (const Polyline& stroke : shown.strokes)
+      reversible.push_back(markerCountOn(stroke, markerSize) > 1);
+    const Tries tries(shown.strokes, shown.unit, reversible, random_);
+    for (std::size_t index = 0; index < shown.strokes.size(); ++index) {
+      const Polyline& stroke = shown.strokes[index];
       candidates_.push_back(candidatesOn(stroke, steps, markerSize, tries));
-      const int gaps =
-          isBent(stroke) ? 1 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker))
-                         : 1;
-      for (int i = 0; i <= gaps; ++i) slots_.push_back({index, static_cast<float>(i) / gaps});
+      const int count = markerCountOn(stroke, markerSize);
+      if (count == 1) slots_.push_back({index, 0.5f});
+      for (int i = 0; count > 1 && i < count; ++i) {
+        slots_.push_back({index, static_cast<float>(i) / (count - 1)});
+      }
     }
     ways_ = candidates_[0][0].entries.size();
     never_.fill(kNever);
@@ -200,7 +212,7 @@ class Search {
   /// Of the place itself, and of the right tries that reach it out of turn.
   float ownCost(const Choice& choice, std::size_t slot, const Candidate& candidate) const {
     const Moments& entries = candidate.entries[Tries::kRightWay];
-    int refused = countOutOfOrder(entries, following(choice, slot));
+    float refused = countOutOfOrder(entries, following(choice, slot));
     if (slot > 0) refused += countOutOfOrder(choice[slot - 1]->entries[Tries::kRightWay], entries);
     return placeCost(slot, candidate) + refused;
   }
@@ -217,7 +229,7 @@ class Search {
     for (std::size_t i = 0; i < windows.size(); ++i) {
       praised += countInside(windows[i], candidate.entries[i + 1]);
     }
-    return kWrongTryPraised * praised;
+    return kWrongTryPraised * static_cast<float>(praised);
   }
 
   std::vector<Window> wrongWindows(const Choice& choice, std::size_t slot) const {
@@ -240,11 +252,18 @@ class Search {
 
 }  // namespace
 
-std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize) {
-  const Markers coarse = Search(strokes, markerSize, kCoarseSteps).run();
-  if (coarse.cost <= kGoodEnough) return coarse.centres;
-  const Markers fine = Search(strokes, markerSize, kFineSteps).run();
-  return (fine.cost < coarse.cost ? fine : coarse).centres;
+std::vector<Vec2> findMarkers(const ShownStrokes& shown, Size markerSize) {
+  return Search(shown, markerSize, kSteps).run().centres;
+}
+
+int markerCountOn(const Polyline& stroke, Size markerSize) {
+  // As small as children write it, and less the sway of the finger.
+  const float smallest = (1 - kChildrensHands.strokeSize) * (1 - kChildrensHands.strokeLength);
+  const Rect bounds = boundsOf({stroke});
+  const auto apart = [&](float side, float box) { return side * smallest - kWobble > box; };
+  if (!apart(bounds.width, markerSize.width) && !apart(bounds.height, markerSize.height)) return 1;
+  if (!isBent(stroke)) return 2;
+  return 2 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker));
 }
 
 }  // namespace tovalune::builder

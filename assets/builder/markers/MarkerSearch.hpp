@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "assets/builder/svg/StrokeSet.hpp"
+#include "assets/builder/markers/ShownStrokes.hpp"
 
 namespace tovalune::builder {
 
@@ -16,6 +16,10 @@ inline constexpr float kMarkerShift = 36;
 /// A try passes exactly when the moments at which it first enters the markers rise in their order.
 /// So those moments are worked out once, for many simulated tries and many places along each
 /// stroke, and then one marker after another is moved to the place that serves it best.
-std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize);
+std::vector<Vec2> findMarkers(const ShownStrokes& shown, Size markerSize);
+
+/// How many markers the stroke carries. A stroke whose box could not hold two markers apart carries
+/// one, so that the way it runs is not checked.
+int markerCountOn(const Polyline& stroke, Size markerSize);
 
 }  // namespace tovalune::builder

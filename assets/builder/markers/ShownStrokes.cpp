@@ -24,11 +24,12 @@ std::vector<Item> itemsOf(Script script) {
   return items;
 }
 
-Strokes shownStrokes(const StrokeSet& strokeSet, Item item, PlatformType type) {
+ShownStrokes shownStrokes(const StrokeSet& strokeSet, Item item, PlatformType type) {
   const Guide guide = guideOf(strokeSet, item);
   const writing::Spot spot = writing::guideSpot(item, type);
   const Vec2 topLeft = spot.position + Vec2{-guide.width / 2.0f, guide.height / 2.0f} * spot.scale;
-  return transformed(guide.strokes, {{spot.scale, 0}, {0, -spot.scale}, topLeft});
+  return {transformed(guide.strokes, {{spot.scale, 0}, {0, -spot.scale}, topLeft}),
+          guide.unit * spot.scale};
 }
 
 }  // namespace tovalune::builder

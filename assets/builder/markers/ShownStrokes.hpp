@@ -12,6 +12,11 @@ namespace tovalune::builder {
 std::vector<writing::Item> itemsOf(writing::Script script);
 
 /// The middle lines of the item's guide as its scene shows it: in design units, y upwards.
-Strokes shownStrokes(const StrokeSet& strokeSet, writing::Item item, PlatformType type);
+struct ShownStrokes {
+  Strokes strokes;
+  float unit = 1;  ///< a unit of the stroke box
+};
+
+ShownStrokes shownStrokes(const StrokeSet& strokeSet, writing::Item item, PlatformType type);
 
 }  // namespace tovalune::builder

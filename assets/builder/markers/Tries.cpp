@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "assets/builder/markers/Hands.hpp"
 #include "assets/builder/markers/Wobble.hpp"
 
 namespace tovalune::builder {
@@ -14,11 +15,18 @@ constexpr float kPointSpacing = 4;
 /// More than any gesture has points.
 constexpr std::size_t kMomentsPerGesture = 2048;
 
-/// The most that a child's finger is expected to stray.
-constexpr float kWobble = 24;
-
-/// Worse than that, to bring out the rare wobbles that would let a mistake through.
+/// Worse than `kWobble` and than children's hands, to bring out the rare wobbles and shapes that
+/// would let a mistake through.
 constexpr float kWildWobble = 31;
+constexpr float kWildShapes = 1.25f;
+
+HandRanges wilder(HandRanges ranges) {
+  for (float* range :
+       {&ranges.letterWidth, &ranges.letterHeight, &ranges.letterSlantDegrees, &ranges.strokeMove,
+        &ranges.strokeSize, &ranges.strokeTurnDegrees, &ranges.strokeLength})
+    *range *= kWildShapes;
+  return ranges;
+}
 
 /// Kept clear beyond the reach of a mistake, for what falls between the points of a gesture.
 constexpr float kSafetyMargin = 1.5f;
@@ -36,49 +44,81 @@ Polyline evenlySpaced(const Polyline& line) {
   return stretchOf(line, 0, lengthOf(line), kPointSpacing);
 }
 
-std::vector<Polyline> unsteady(const Polyline& line, float amplitude, Random& random) {
-  std::vector<Polyline> hands(kHands, evenlySpaced(line));
-  for (Polyline& hand : hands) hand = wobbled(std::move(hand), amplitude, random);
-  return hands;
+/// One line for each hand.
+using ByHand = std::vector<Polyline>;
+
+/// All but the first hand, which keeps to the line.
+ByHand unsteady(ByHand lines, float amplitude, Random& random) {
+  lines[kSteadyHand] = evenlySpaced(lines[kSteadyHand]);
+  for (std::size_t hand = kSteadyHand + 1; hand < kHands; ++hand)
+    lines[hand] = wobbled(evenlySpaced(lines[hand]), amplitude, random);
+  return lines;
 }
 
 /// Each hand keeps to a side of its own. Between them they touch all that any wobble could.
-std::vector<Polyline> offToOneSide(const Polyline& line) {
-  std::vector<Polyline> hands(kHands, evenlySpaced(line));
+ByHand offToOneSide(ByHand lines) {
   for (std::size_t hand = 0; hand < kHands; ++hand) {
     const float angle = 2 * std::numbers::pi_v<float> * hand / kHands;
     const Vec2 offset = Vec2{std::cos(angle), std::sin(angle)} * (kWobble + kSafetyMargin);
-    for (Vec2& point : hands[hand]) point += offset;
+    lines[hand] = evenlySpaced(lines[hand]);
+    for (Vec2& point : lines[hand]) point += offset;
   }
-  return hands;
+  return lines;
+}
+
+/// The stroke as each hand writes it, changed.
+template <typename Change>
+ByHand eachHand(const std::vector<Strokes>& letters, std::size_t stroke, Change change) {
+  ByHand lines;
+  for (const Strokes& letter : letters) lines.push_back(change(letter[stroke]));
+  return lines;
+}
+
+Polyline asIs(const Polyline& line) { return line; }
+Polyline backwards(const Polyline& line) { return {line.rbegin(), line.rend()}; }
+Polyline chord(const Polyline& line) { return {line.front(), line.back()}; }
+Polyline halfOf(const Polyline& line) {
+  return stretchOf(line, 0, lengthOf(line) / 2, kPointSpacing);
 }
 
 }  // namespace
 
-Tries::Tries(const Strokes& strokes, Random& random) {
-  Way right;
-  for (const Polyline& stroke : strokes)
-    right.push_back(addGesture(unsteady(stroke, kWobble, random)));
-  ways_.push_back(right);
+Tries::Tries(const Strokes& strokes, float unit, const std::vector<bool>& reversible,
+             Random& random) {
+  const auto lettersBy = [&](const HandRanges& ranges) {
+    std::vector<Strokes> letters(kFirstShapingHand, strokes);
+    while (letters.size() < kHands) letters.push_back(handWritten(strokes, unit, ranges, random));
+    return letters;
+  };
+  const auto wayOf = [&](const std::vector<Strokes>& letters) {
+    Way way;
+    for (std::size_t index = 0; index < strokes.size(); ++index)
+      way.push_back(addGesture(unsteady(eachHand(letters, index, asIs), kWobble, random)));
+    return way;
+  };
+  ways_.push_back(wayOf(lettersBy(kChildrensHands)));
 
-  const auto addWayWith = [&](std::size_t index, std::vector<Polyline> instead) {
+  // The mistakes are made by wilder hands.
+  const std::vector<Strokes> letters = lettersBy(wilder(kChildrensHands));
+  const Way right = wayOf(letters);
+  const auto addWayWith = [&](std::size_t index, ByHand instead) {
     ways_.emplace_back(right)[index] = addGesture(std::move(instead));
   };
   for (std::size_t index = 0; index < strokes.size(); ++index) {
-    const Polyline& stroke = strokes[index];
-    const Polyline reversed(stroke.rbegin(), stroke.rend());
-    addWayWith(index, unsteady(reversed, kWildWobble, random));
-    addWayWith(index, offToOneSide(reversed));
-    if (isBent(stroke)) addWayWith(index, offToOneSide({stroke.front(), stroke.back()}));
+    if (reversible[index]) {
+      addWayWith(index, unsteady(eachHand(letters, index, backwards), kWildWobble, random));
+      addWayWith(index, offToOneSide(eachHand(letters, index, backwards)));
+    }
+    if (isBent(strokes[index])) addWayWith(index, offToOneSide(eachHand(letters, index, chord)));
     std::erase(ways_.emplace_back(right), right[index]);
     for (std::size_t earlier = 0; earlier < index; ++earlier) {
       Way& swapped = ways_.emplace_back(right);
       std::swap(swapped[earlier], swapped[index]);
     }
   }
-  const Polyline& last = strokes.back();
-  addWayWith(strokes.size() - 1,
-             offToOneSide(stretchOf(last, 0, lengthOf(last) / 2, kPointSpacing)));
+  // Half of a stroke that carries one marker is as much as all of it.
+  if (reversible.back())
+    addWayWith(strokes.size() - 1, offToOneSide(eachHand(letters, strokes.size() - 1, halfOf)));
 }
 
 std::vector<Moments> Tries::entriesInto(const Rect& box) const {

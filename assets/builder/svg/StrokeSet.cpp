@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cctype>
 
@@ -20,23 +19,6 @@ constexpr float kAdvance = 94;
 constexpr Vec2 kPairScale{0.66f, 0.86f};
 constexpr float kPairGap = 19;
 constexpr float kNarrowestDigit = 12;
-
-struct OwnStroke {
-  std::string_view character;
-  std::size_t index;
-  std::string_view path;
-};
-
-/// Where the package's stroke is so short, upright or close to another that the order check could
-/// not tell an unsteady hand from a mistake. All are usual ways of writing the letters.
-constexpr auto kOwnStrokes = std::to_array<OwnStroke>({
-    {"お", 2, "M72,20.5c7.5,2.5,14.5,6.5,20.5,13"},  // plain dots, without the brush's hook
-    {"ふ", 3, "M77,63c7.5,4,14,9.5,19,17"},
-    {"む", 2, "M76,33c7.5,3,14,7.5,19,14.5"},
-    {"ウ", 0, "M53,10.5L55.3,31.8"},  // leaning a little
-    {"ウ", 1, "M26.3,31.3L29.5,58.7"},
-    {"タ", 2, "M43.4,45.6c10,5,20,12,29,22"},  // crossing the sweep
-});
 
 unsigned codePointOf(std::string_view character) {
   const auto lead = static_cast<unsigned char>(character.front());
@@ -105,9 +87,6 @@ Strokes StrokeSet::character(std::string_view character) const {
     strokes.push_back(parsePathData(path.attribute("d").value()));
   }
   writeAsAtSchool(character, strokes);
-  for (const OwnStroke& own : kOwnStrokes) {
-    if (own.character == character) strokes.at(own.index) = parsePathData(own.path);
-  }
   return strokes;
 }
 
