@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <csetjmp>
 
 namespace tovalune {
@@ -56,6 +58,7 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decodePng(ByteView file) {
+  if (std::optional<Image> plain = decodePlainPng(file)) return plain;
   PngReader reader;
   png_structp png = reader.png;
   png_infop info = reader.info;
@@ -112,9 +115,21 @@ std::optional<Bytes> Image::encodePng(Packing packing) const {
   return file;
 }
 
+// `premultiplied` on red and blue at once, each in half of a 32-bit word, with no branch, so that
+// the compiler can do many pixels at a time. x / 255 is (x + 1 + x / 256) / 256 for any x < 65535.
 void Image::premultiply() {
-  for (Color& pixel : pixels_) {
-    if (pixel.a != 255) pixel = premultiplied(pixel);
+  constexpr std::uint32_t kLowBytes = 0x00ff00ff;
+  const auto weigh = [](std::uint32_t pair, std::uint32_t alpha) {
+    const std::uint32_t scaled = pair * alpha + 0x007f007f;
+    return ((scaled + 0x00010001 + ((scaled >> 8) & kLowBytes)) >> 8) & kLowBytes;
+  };
+  auto* words = reinterpret_cast<std::uint32_t*>(pixels_.data());
+  static_assert(std::endian::native == std::endian::little);
+  for (std::size_t index = 0; index < pixels_.size(); ++index) {
+    const std::uint32_t pixel = words[index];
+    const std::uint32_t alpha = pixel >> 24;
+    words[index] = weigh(pixel & kLowBytes, alpha) | weigh((pixel >> 8) & 0xff, alpha) << 8 |
+                   (pixel & 0xff000000);
   }
 }
 
