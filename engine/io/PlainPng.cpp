@@ -40,7 +40,8 @@ class Chunks {
     const ByteView typeAndData = unread_.subspan(4, 4 + length);
     const std::uint32_t checksum = bigEndian(&unread_[8 + length]);
     unread_ = unread_.subspan(12 + length);
-    if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != checksum) return std::nullopt;
+    if (libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) != checksum)
+      return std::nullopt;
     return Chunk{asText(typeAndData.first(4)), typeAndData.subspan(4)};
   }
 

@@ -17,8 +17,12 @@ class Texture {
  public:
   static constexpr int kLargestSide = 2048;
 
+  /// Whether a picture's mipmaps are made with it, where they come out as the graphics driver's
+  /// would, or only by the driver, once they are wanted.
+  enum class EarlyMipmaps { whereExact, never };
+
   /// Takes the bytes as they are: premultiplying is the caller's business.
-  explicit Texture(const Image& premultiplied);
+  explicit Texture(const Image& premultiplied, EarlyMipmaps early = EarlyMipmaps::whereExact);
   /// A texture to be drawn into. What it holds at first is undefined.
   Texture(int width, int height);
   Texture(const Texture&) = delete;

@@ -23,8 +23,8 @@ TEST(Image, ComesBackFromAPngByteForByteButNotFromADamagedOne) {
   EXPECT_FALSE(Image().encodePng());
 }
 
-// Two rows of two pixels without alpha, the first row filtered by the difference to the left and the
-// second by the difference to the row above: not the kind that is written here.
+// Two rows of two pixels without alpha, the first row filtered by the difference to the left and
+// the second by the difference to the row above: not the kind that is written here.
 constexpr std::uint8_t kFilteredRgb[] = {
     0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
     0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd,
