@@ -48,7 +48,11 @@ void Pictures::purgeUnusedFrames() {
 }
 
 void Pictures::purgeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(textures_, [this](const auto& entry) {
+    if (entry.second.use_count() != 1) return false;
+    if (entry.second->hasMipmaps()) shownSmall_.insert(entry.first);
+    return true;
+  });
 }
 
 std::shared_ptr<Texture> Pictures::loadTexture(std::string_view file) {
@@ -59,7 +63,10 @@ std::shared_ptr<Texture> Pictures::loadTexture(std::string_view file) {
     return nullptr;
   }
   image->premultiply();
-  return std::make_shared<Texture>(*image);
+  auto texture = std::make_shared<Texture>(*image);
+  // In the frame that builds a scene, where a wait is expected, not in the frames that show it.
+  if (shownSmall_.contains(file)) texture->makeMipmapsNow();
+  return texture;
 }
 
 }  // namespace tovalune
