@@ -34,25 +34,20 @@ Image halved(const Image& picture) {
   const std::vector<Tap> across = tapsFor(picture.width(), width);
   const std::vector<Tap> down = tapsFor(picture.height(), height);
   Image half(width, height);
-  const auto channel = [](Color pixel, int index) {
-    return static_cast<int>(index == 0   ? pixel.r
-                            : index == 1 ? pixel.g
-                            : index == 2 ? pixel.b
-                                         : pixel.a);
-  };
+  constexpr int kChannels = 4;
   for (int row = 0; row < height; ++row) {
     const Tap& y = down[row];
-    for (int column = 0; column < width; ++column) {
-      const Tap& x = across[column];
-      const Color corners[4] = {picture.at(x.first, y.first), picture.at(x.second, y.first),
-                                picture.at(x.first, y.second), picture.at(x.second, y.second)};
-      std::uint8_t mixed[4];
-      for (int index = 0; index < 4; ++index) {
-        const int upper = mix(channel(corners[0], index), channel(corners[1], index), x.weight);
-        const int lower = mix(channel(corners[2], index), channel(corners[3], index), x.weight);
-        mixed[index] = static_cast<std::uint8_t>(mix(upper, lower, y.weight));
+    const auto* upper = reinterpret_cast<const std::uint8_t*>(&picture.at(0, y.first));
+    const auto* lower = reinterpret_cast<const std::uint8_t*>(&picture.at(0, y.second));
+    auto* out = reinterpret_cast<std::uint8_t*>(&half.at(0, row));
+    for (const Tap& x : across) {
+      const int left = x.first * kChannels;
+      const int right = x.second * kChannels;
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const int top = mix(upper[left + channel], upper[right + channel], x.weight);
+        const int bottom = mix(lower[left + channel], lower[right + channel], x.weight);
+        *out++ = static_cast<std::uint8_t>(mix(top, bottom, y.weight));
       }
-      half.at(column, row) = {mixed[0], mixed[1], mixed[2], mixed[3]};
     }
   }
   return half;
