@@ -48,11 +48,7 @@ void Pictures::purgeUnusedFrames() {
 }
 
 void Pictures::purgeUnusedTextures() {
-  std::erase_if(textures_, [this](const auto& entry) {
-    if (entry.second.use_count() != 1) return false;
-    if (entry.second->hasMipmaps()) shownSmall_.insert(entry.first);
-    return true;
-  });
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 std::shared_ptr<Texture> Pictures::loadTexture(std::string_view file) {
@@ -63,10 +59,7 @@ std::shared_ptr<Texture> Pictures::loadTexture(std::string_view file) {
     return nullptr;
   }
   image->premultiply();
-  auto texture = std::make_shared<Texture>(*image);
-  // In the frame that builds a scene, where a wait is expected, not in the frames that show it.
-  if (shownSmall_.contains(file)) texture->makeMipmapsNow();
-  return texture;
+  return std::make_shared<Texture>(*image);
 }
 
 }  // namespace tovalune

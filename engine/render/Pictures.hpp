@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,8 +41,6 @@ class Pictures {
   Assets& assets_;
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
   std::map<std::string, SpriteSheet, std::less<>> sheets_;
-  // Files that were shown small before: when one is loaded again, it will be again.
-  std::set<std::string, std::less<>> shownSmall_;
 };
 
 /// The running engine's pictures.

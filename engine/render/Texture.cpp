@@ -79,11 +79,6 @@ void Texture::bind(Sampling sampling) {
                   sampling == Sampling::mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-void Texture::makeMipmapsNow() {
-  glBindTexture(GL_TEXTURE_2D, id_);
-  makeMipmaps();
-}
-
 bool Texture::makeMipmaps() {
   if (mipmaps_ == Mipmaps::notYet && hasMipmapsOfAnySize()) {
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -40,11 +40,6 @@ class Texture {
   /// Makes this the texture that is drawn with.
   void bind(Sampling sampling);
 
-  /// Whether it has been drawn small, or was made with its mipmaps.
-  bool hasMipmaps() const { return mipmaps_ == Mipmaps::made; }
-  /// Makes the mipmaps now rather than in the first frame that needs them.
-  void makeMipmapsNow();
-
   static int liveCount() { return liveCount_; }
 
  private:
