@@ -36,11 +36,14 @@ void launchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime();
 
+// Every scene, and every kind of turn of both quizzes.
 void tourOfAllScenes(benchmark::State& state) {
   Desktop desktop;
   for ([[maybe_unused]] auto run : state) {
     const Process app = desktop.play(Desktop::Jni::unchecked);
-    if (const auto missed = tourEveryScene(desktop)) return state.SkipWithError(missed->c_str());
+    if (const auto missed = tourEveryScene(desktop, QuizPlay::everyKindOfTurn)) {
+      return state.SkipWithError(missed->c_str());
+    }
     state.counters["peak MB"] = std::stod(app.statusField("VmHWM")) * 1024 / 1e6;
   }
 }

@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
+#include <cstdint>
 
 namespace tovalune {
 namespace {
@@ -56,6 +58,7 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decodePng(ByteView file) {
+  if (std::optional<Image> plain = decodePlainPng(file)) return plain;
   PngReader reader;
   png_structp png = reader.png;
   png_infop info = reader.info;
@@ -112,9 +115,22 @@ std::optional<Bytes> Image::encodePng(Packing packing) const {
   return file;
 }
 
+// `premultiplied` on red and blue at once, each in half of a 32-bit word. x / 255 is
+// (x + 1 + x / 256) / 256 for any x < 65535. Most pixels are opaque or clear, and stay as they are.
 void Image::premultiply() {
-  for (Color& pixel : pixels_) {
-    if (pixel.a != 255) pixel = premultiplied(pixel);
+  constexpr std::uint32_t kLowBytes = 0x00ff00ff;
+  const auto weigh = [](std::uint32_t pair, std::uint32_t alpha) {
+    const std::uint32_t scaled = pair * alpha + 0x007f007f;
+    return ((scaled + 0x00010001 + ((scaled >> 8) & kLowBytes)) >> 8) & kLowBytes;
+  };
+  static_assert(std::endian::native == std::endian::little);
+  auto* words = reinterpret_cast<std::uint32_t*>(pixels_.data());
+  for (std::size_t index = 0; index < pixels_.size(); ++index) {
+    const std::uint32_t pixel = words[index];
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255 || pixel == 0) continue;
+    words[index] = weigh(pixel & kLowBytes, alpha) | weigh((pixel >> 8) & 0xff, alpha) << 8 |
+                   (pixel & 0xff000000);
   }
 }
 

@@ -47,6 +47,9 @@ class Image {
   }
 
  private:
+  /// Nothing unless the file is of the kind that `encodePng` makes, whole and sound.
+  static std::optional<Image> decodePlainPng(ByteView file);
+
   std::size_t indexOf(int column, int row) const {
     return static_cast<std::size_t>(row) * width_ + column;
   }

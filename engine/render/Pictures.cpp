@@ -59,7 +59,7 @@ std::shared_ptr<Texture> Pictures::loadTexture(std::string_view file) {
     return nullptr;
   }
   image->premultiply();
-  return std::make_shared<Texture>(*image);
+  return std::make_shared<Texture>(*image, Texture::EarlyMipmaps::whereExact);
 }
 
 }  // namespace tovalune

@@ -5,11 +5,49 @@
 
 #include <algorithm>
 
+#include "engine/render/Mipmaps.hpp"
+
 namespace tovalune {
 
-Texture::Texture(const Image& premultiplied)
+namespace {
+
+// Plain ES 2 has mipmaps only for sides that are powers of two.
+bool hasMipmapsOfAnySize() {
+  static const bool kAnySize = SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE;
+  return kAnySize;
+}
+
+// Making a small picture's mipmaps at once costs little, whereas the graphics driver would make
+// them in the middle of the first frame that shows it small, and hold that frame up. Ours equal the
+// software renderer's, but where a side is odd and large: there its sampling points drift.
+constexpr int kLargestWithEarlyMipmaps = 512;
+constexpr int kLargestOddSide = 199;
+
+bool earlyMipmapsAreExact(PixelRect area) {
+  if (std::max(area.width, area.height) > kLargestWithEarlyMipmaps) return false;
+  for (int width = area.width, height = area.height; width > 1 || height > 1;
+       width = std::max(1, width / 2), height = std::max(1, height / 2)) {
+    for (const int side : {width, height}) {
+      if (side % 2 == 1 && side > kLargestOddSide) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Texture::Texture(const Image& premultiplied, EarlyMipmaps early)
     : Texture(premultiplied.area(), premultiplied.pixels().data(), Mipmaps::notYet) {
   opaque_ = std::ranges::all_of(premultiplied.pixels(), [](Color pixel) { return pixel.a == 255; });
+  if (early == EarlyMipmaps::never || !hasMipmapsOfAnySize() || !earlyMipmapsAreExact(area_)) {
+    return;
+  }
+  int level = 0;
+  for (const Image& smaller : mipmapsOf(premultiplied)) {
+    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.width(), smaller.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, smaller.pixels().data());
+  }
+  mipmaps_ = Mipmaps::made;
 }
 
 Texture::Texture(int width, int height) : Texture({0, 0, width, height}, nullptr, Mipmaps::never) {}
@@ -42,9 +80,7 @@ void Texture::bind(Sampling sampling) {
 }
 
 bool Texture::makeMipmaps() {
-  // Plain ES 2 has them only for sides that are powers of two.
-  static const bool kAnySize = SDL_GL_ExtensionSupported("GL_OES_texture_npot") == SDL_TRUE;
-  if (mipmaps_ == Mipmaps::notYet && kAnySize) {
+  if (mipmaps_ == Mipmaps::notYet && hasMipmapsOfAnySize()) {
     glGenerateMipmap(GL_TEXTURE_2D);
     mipmaps_ = Mipmaps::made;
   }

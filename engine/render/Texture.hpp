@@ -17,8 +17,13 @@ class Texture {
  public:
   static constexpr int kLargestSide = 2048;
 
+  /// Whether a picture's mipmaps are made with it, where they come out as the graphics driver's
+  /// would, or only by the driver, once they are wanted. Early ones suit a picture from a file, and
+  /// not one that is made anew in every frame.
+  enum class EarlyMipmaps { never, whereExact };
+
   /// Takes the bytes as they are: premultiplying is the caller's business.
-  explicit Texture(const Image& premultiplied);
+  explicit Texture(const Image& premultiplied, EarlyMipmaps early = EarlyMipmaps::never);
   /// A texture to be drawn into. What it holds at first is undefined.
   Texture(int width, int height);
   Texture(const Texture&) = delete;
