@@ -39,8 +39,8 @@ std::vector<std::size_t> longestRise(const std::vector<std::size_t>& numbers) {
   std::vector<std::size_t> ends;  // ends[k]: where the lowest end of a run of k + 1 lies
   std::vector<std::size_t> before(numbers.size());
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const auto slot = std::ranges::lower_bound(ends, numbers[i], {},
-                                               [&](std::size_t at) { return numbers[at]; });
+    const auto slot =
+        std::ranges::lower_bound(ends, numbers[i], {}, [&](std::size_t at) { return numbers[at]; });
     before[i] = slot == ends.begin() ? numbers.size() : *(slot - 1);
     if (slot == ends.end()) {
       ends.push_back(i);
@@ -61,8 +61,7 @@ std::vector<std::size_t> longestRise(const std::vector<std::size_t>& numbers) {
 
 bool sameLook(const DrawItem& a, const DrawItem& b) {
   return a.clears == b.clears && a.content == b.content && a.corners == b.corners &&
-         a.texels == b.texels && a.tint == b.tint && a.blend == b.blend &&
-         a.sampling == b.sampling;
+         a.texels == b.texels && a.tint == b.tint && a.blend == b.blend && a.sampling == b.sampling;
 }
 
 void Damage::add(PixelRect block) {

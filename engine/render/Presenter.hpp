@@ -30,8 +30,7 @@ class Presenter {
   Image read(Renderer& renderer) const;
 
   /// The frame as drawing all of it gives, apart from what is kept, the bottom row first.
-  Image wholeFrame(Renderer& renderer, PixelRect window, const Surface& screen,
-                   const Pass& pass);
+  Image wholeFrame(Renderer& renderer, PixelRect window, const Surface& screen, const Pass& pass);
 
  private:
   static Framebuffer& fit(std::optional<Framebuffer>& framebuffer, PixelRect window);

@@ -96,9 +96,10 @@ void Renderer::clear(Color premultiplied) {
   if (surface_.record == nullptr) return fill(premultiplied);
   // It reaches beyond the viewport, to the whole framebuffer.
   constexpr int kEverywhere = 1 << 20;
-  surface_.record->push_back({.tint = premultiplied,
-                              .clears = true,
-                              .box = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}});
+  surface_.record->push_back(
+      {.tint = premultiplied,
+       .clears = true,
+       .box = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}});
   batchStart_ = surface_.record->size();
 }
 
@@ -175,18 +176,18 @@ PixelRect Renderer::boxOf(const Corners& corners) const {
   const PixelRect& viewport = surface_.viewport;
   const float across = viewport.width / surface_.size.width;
   const float up = viewport.height / surface_.size.height;
-  const auto [left, right] = std::ranges::minmax(
-      {corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const auto [bottom, top] = std::ranges::minmax(
-      {corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  const auto pixel = [](float at) {
-    return static_cast<int>(std::clamp(at, -1e6f, 1e6f));
-  };
-  const int x0 = pixel(std::floor(viewport.left + left * across)) - 1;
-  const int x1 = pixel(std::ceil(viewport.left + right * across)) + 1;
-  const int y0 = pixel(std::floor(viewport.top + bottom * up)) - 1;
-  const int y1 = pixel(std::ceil(viewport.top + top * up)) + 1;
-  return {x0, y0, x1 - x0, y1 - y0};
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2 corner : corners) {
+    low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+    high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+  }
+  const auto pixel = [](float at) { return static_cast<int>(std::clamp(at, -1e6f, 1e6f)); };
+  const int left = pixel(std::floor(viewport.left + low.x * across)) - 1;
+  const int right = pixel(std::ceil(viewport.left + high.x * across)) + 1;
+  const int bottom = pixel(std::floor(viewport.top + low.y * up)) - 1;
+  const int top = pixel(std::ceil(viewport.top + high.y * up)) + 1;
+  return {left, bottom, right - left, top - bottom};
 }
 
 std::size_t Renderer::waiting() const {
