@@ -25,8 +25,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds kMeasured{5};
 // For what a scene does as it opens, and for the train to drive in.
 constexpr auto kSettling = std::chrono::seconds(4);
-// From an answer to the next turn, the slowest way.
-constexpr auto kTurnOver = std::chrono::seconds(8);
 
 // Its user and system time so far.
 double cpuSeconds(const Process& app) {
@@ -39,13 +37,14 @@ double cpuSeconds(const Process& app) {
          static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A click, and a picture by which the next screen is known. Without a picture, a single click.
+// A click, and a picture by which the next screen is known.
 struct Step {
   Vec2 click;
-  const char* picture = nullptr;
+  const char* picture;
   Vec2 centre{512, 384};
   float scale = 1;
   float likeness = 0.3f;
+  float slide = 0;  ///< how far to the right of the centre it may also lie
 };
 
 constexpr Step kTrace{{166, 352}, "tbg204801.png"};
@@ -55,10 +54,9 @@ constexpr Step kNumbers{{590, 420}, "btnhome.png", {70, 700}, 0.5f, 0.7f};
 constexpr Step kPictures{{900, 330}, "lf_01.png", {244, 540}, 1, 0.99f};
 constexpr Step kQuizzes{{844, 548}, "gameselectbg2048.png"};
 constexpr Step kNumberQuiz{{940, 304}, "gamebar2048.png", {512, 60}};
-// Any card ends a listening turn, and the third turn of the number quiz is a train. Between the
-// cards nothing can be clicked.
-constexpr Step kFirstCard{{322, 574}};
-constexpr Step kTrain{{512, 700}, "gameganatrain.png", {192, 484}, 1, 0.8f};
+// Any card ends a listening turn, and the third turn of the number quiz is a train, which has
+// nothing there. The longer the train, the further left its engine.
+constexpr Step kTrain{{322, 574}, "gameganatrain.png", {100, 484}, 1, 0.8f, 150};
 
 // Starts the app, clicks its way from the main menu, and measures once the screen has settled.
 void measure(benchmark::State& state, std::span<const Step> steps) {
@@ -69,13 +67,12 @@ void measure(benchmark::State& state, std::span<const Step> steps) {
       return state.SkipWithError("no main menu");
     }
     for (const Step& step : steps) {
-      if (step.picture == nullptr) {
-        desktop.click(step.click);
-        std::this_thread::sleep_for(kTurnOver);
-        continue;
-      }
       const auto isThere = [&] {
-        return desktop.likeness(step.picture, step.centre, step.scale) > step.likeness;
+        for (float right = 0; right <= step.slide; right += 10) {
+          const Vec2 centre = step.centre + Vec2{right, 0};
+          if (desktop.likeness(step.picture, centre, step.scale) > step.likeness) return true;
+        }
+        return false;
       };
       if (!desktop.clickUntil(step.click, isThere)) return state.SkipWithError(step.picture);
       std::this_thread::sleep_for(kSettling);
@@ -105,7 +102,7 @@ void stillQuizTurn(benchmark::State& state) {
 void movingMainMenu(benchmark::State& state) { measure(state, std::span<const Step>{}); }
 void movingTracing(benchmark::State& state) { measure(state, std::to_array({kTrace})); }
 void movingQuizTrain(benchmark::State& state) {
-  measure(state, std::to_array({kQuizzes, kNumberQuiz, kFirstCard, kFirstCard, kTrain}));
+  measure(state, std::to_array({kQuizzes, kNumberQuiz, kTrain}));
 }
 
 BENCHMARK(stillKanaChooser)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
