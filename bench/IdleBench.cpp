@@ -37,14 +37,13 @@ double cpuSeconds(const Process& app) {
          static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// A click, and a picture by which the next screen is known.
+// A click, and a picture by which the next screen is known. Without one, a click a second for 20 s.
 struct Step {
   Vec2 click;
-  const char* picture;
+  const char* picture = nullptr;
   Vec2 centre{512, 384};
   float scale = 1;
   float likeness = 0.3f;
-  float slide = 0;  ///< how far to the right of the centre it may also lie
 };
 
 constexpr Step kTrace{{166, 352}, "tbg204801.png"};
@@ -55,8 +54,9 @@ constexpr Step kPictures{{900, 330}, "lf_01.png", {244, 540}, 1, 0.99f};
 constexpr Step kQuizzes{{844, 548}, "gameselectbg2048.png"};
 constexpr Step kNumberQuiz{{940, 304}, "gamebar2048.png", {512, 60}};
 // Any card ends a listening turn, and the third turn of the number quiz is a train, which has
-// nothing there. The longer the train, the further left its engine.
-constexpr Step kTrain{{322, 574}, "gameganatrain.png", {100, 484}, 1, 0.8f, 150};
+// nothing there. Two turns take 16 s at the most.
+constexpr Step kTrain{{322, 574}};
+constexpr auto kClicking = std::chrono::seconds(20);
 
 // Starts the app, clicks its way from the main menu, and measures once the screen has settled.
 void measure(benchmark::State& state, std::span<const Step> steps) {
@@ -67,12 +67,16 @@ void measure(benchmark::State& state, std::span<const Step> steps) {
       return state.SkipWithError("no main menu");
     }
     for (const Step& step : steps) {
-      const auto isThere = [&] {
-        for (float right = 0; right <= step.slide; right += 10) {
-          const Vec2 centre = step.centre + Vec2{right, 0};
-          if (desktop.likeness(step.picture, centre, step.scale) > step.likeness) return true;
+      if (step.picture == nullptr) {
+        for (const auto end = Clock::now() + kClicking; Clock::now() < end;) {
+          desktop.click(step.click);
+          std::this_thread::sleep_for(std::chrono::seconds(1));
         }
-        return false;
+        std::this_thread::sleep_for(kSettling);
+        continue;
+      }
+      const auto isThere = [&] {
+        return desktop.likeness(step.picture, step.centre, step.scale) > step.likeness;
       };
       if (!desktop.clickUntil(step.click, isThere)) return state.SkipWithError(step.picture);
       std::this_thread::sleep_for(kSettling);
