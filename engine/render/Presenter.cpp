@@ -38,12 +38,10 @@ Image Presenter::read(Renderer& renderer) const {
 
 Image Presenter::wholeFrame(Renderer& renderer, PixelRect window, const Surface& screen,
                             const Pass& pass) {
-  const Surface into = drawingInto(fit(scratch_, window), screen);
-  pass(into);
-  renderer.begin(into);
-  Image image = renderer.read(window);
-  renderer.end();
-  return image;
+  pass(drawingInto(fit(scratch_, window), screen));
+  // From the framebuffer that the pass ended in, and without a pass of its own, which would count
+  // its draw calls anew.
+  return renderer.read(window);
 }
 
 Framebuffer& Presenter::fit(std::optional<Framebuffer>& framebuffer, PixelRect window) {
