@@ -15,6 +15,7 @@
 #include "engine/render/Fonts.hpp"
 #include "engine/render/ParticleRecipe.hpp"
 #include "engine/render/Pictures.hpp"
+#include "engine/render/Presenter.hpp"
 #include "engine/render/Viewport.hpp"
 #include "engine/scene/Director.hpp"
 
@@ -33,6 +34,7 @@ struct Engine::Services {
       config.audio != nullptr ? nullptr : std::make_unique<MixerAudio>(assets);
   Audio& audio = config.audio != nullptr ? *config.audio : *realAudio;
   Renderer renderer;
+  Presenter presenter;
   Pictures pictures{assets};
   Fonts fonts{assets, config.standInFont};
   ParticleRecipes particleRecipes{assets};
@@ -44,6 +46,17 @@ struct Engine::Services {
 namespace {
 
 Engine::Services* running = nullptr;
+
+Surface screen(PixelRect window) { return Viewport(director().designSize(), window).surface(); }
+
+void drawScene(const Surface& screen) { director().draw(renderer(), screen); }
+
+// A window's pixels, as GL reads them, come bottom row first.
+void flipRows(Image& shot) {
+  for (int top = 0, bottom = shot.height() - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&shot.at(0, top), &shot.at(0, top) + shot.width(), &shot.at(0, bottom));
+  }
+}
 
 }  // namespace
 
@@ -94,8 +107,7 @@ void Engine::run() {
     }
     const auto now = Clock::now();
     director().step(Seconds(now - std::exchange(previous, now)).count());
-    draw();
-    window_->present();
+    if (drawChanges()) window_->present();
     std::this_thread::sleep_until(now + shortestFrame);
   }
 }
@@ -111,6 +123,7 @@ bool Engine::takeInput(Input& input) {
       case InputEvent::Kind::focusLost: director().cancelTouches(); break;
       case InputEvent::Kind::background: enterBackground(); break;
       case InputEvent::Kind::foreground: enterForeground(); break;
+      case InputEvent::Kind::exposed: services_->presenter.drawAllAgain(); break;
       case InputEvent::Kind::quit: return false;
     }
   }
@@ -126,11 +139,23 @@ void Engine::enterBackground() {
 void Engine::enterForeground() {
   if (!director().isPaused()) return;
   director().resume();
+  services_->presenter.drawAllAgain();
   app_.willEnterForeground();
 }
 
 void Engine::draw() {
   director().draw(renderer(), Viewport(director().designSize(), window_->pixels()).surface());
+}
+
+bool Engine::drawChanges() {
+  const PixelRect window = window_->pixels();
+  return services_->presenter.update(renderer(), window, screen(window), drawScene);
+}
+
+Image Engine::shownFrame() {
+  Image shot = services_->presenter.read(renderer());
+  flipRows(shot);
+  return shot;
 }
 
 void Engine::drawFrame() {
@@ -139,12 +164,9 @@ void Engine::drawFrame() {
 }
 
 Image Engine::screenshot() {
-  draw();
-  Image shot = renderer().read(window_->pixels());
-  // The window's bottom row comes first.
-  for (int top = 0, bottom = shot.height() - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(&shot.at(0, top), &shot.at(0, top) + shot.width(), &shot.at(0, bottom));
-  }
+  const PixelRect window = window_->pixels();
+  Image shot = services_->presenter.wholeFrame(renderer(), window, screen(window), drawScene);
+  flipRows(shot);
   return shot;
 }
 

@@ -53,10 +53,18 @@ class Engine {
   void enterBackground();
   void enterForeground();
 
-  /// Draws a frame into the window without presenting it, and waits until that is done.
+  /// As the frame loop does: draws again what has changed since the last time, and copies the
+  /// frame into the window without presenting it. False if nothing has changed, and then the window
+  /// is left as it was.
+  bool drawChanges();
+
+  /// The frame that `drawChanges` last drew, bars included.
+  Image shownFrame();
+
+  /// Draws a whole frame into the window without presenting it, and waits until that is done.
   void drawFrame();
 
-  /// Draws a frame and gives the window's pixels, bars included.
+  /// Draws a whole frame and gives the window's pixels, bars included.
   Image screenshot();
 
  private:

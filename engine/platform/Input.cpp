@@ -55,6 +55,9 @@ std::optional<InputEvent> Input::translateWindow(int what) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent{Kind::foreground};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEvent{Kind::exposed};
     default: return std::nullopt;
   }
 }

@@ -13,7 +13,8 @@ namespace tovalune {
 class Window;
 
 struct InputEvent {
-  enum class Kind { down, move, up, focusLost, background, foreground, quit };
+  /// `exposed`: what the window shows has been lost, or its size has changed.
+  enum class Kind { down, move, up, focusLost, background, foreground, exposed, quit };
 
   Kind kind;
   int touchId = 0;

@@ -13,7 +13,9 @@ class Framebuffer {
   ~Framebuffer();
 
   const Picture& picture() const { return picture_; }
-  Surface surface() const { return {id_, picture_.area, picture_.area.size()}; }
+  Surface surface() const {
+    return {id_, picture_.area, picture_.area.size(), picture_.texture.get()};
+  }
 
  private:
   Picture picture_;

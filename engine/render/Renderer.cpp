@@ -77,11 +77,13 @@ Renderer::Renderer() : program_(glCreateProgram()) {
 Renderer::~Renderer() { glDeleteProgram(program_); }
 
 void Renderer::begin(const Surface& surface) {
+  surface_ = surface;
+  batchStart_ = surface.record != nullptr ? surface.record->size() : 0;
   const PixelRect& viewport = surface.viewport;
   glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glViewport(viewport.left, viewport.top, viewport.width, viewport.height);
   // A texture keeps its top row first, the window its bottom row.
-  const float up = surface.framebuffer == 0 ? 1 : -1;
+  const float up = surface.framebuffer == 0 || surface.likeWindow ? 1 : -1;
   glUniform4f(projectionUniform_, 2 / surface.size.width, 2 * up / surface.size.height, -1, -up);
   pixelsPerUnit_ = viewport.size().width / surface.size.width;
   drawCalls_ = 0;
@@ -91,9 +93,21 @@ void Renderer::end() { flush(); }
 
 void Renderer::clear(Color premultiplied) {
   flush();
+  if (surface_.record == nullptr) return fill(premultiplied);
+  // It reaches beyond the viewport, to the whole framebuffer.
+  constexpr int kEverywhere = 1 << 20;
+  surface_.record->push_back(
+      {.tint = premultiplied,
+       .clears = true,
+       .box = {-kEverywhere, -kEverywhere, 2 * kEverywhere, 2 * kEverywhere}});
+  batchStart_ = surface_.record->size();
+}
+
+void Renderer::fill(Color premultiplied) {
   glClearColor(premultiplied.r / 255.0f, premultiplied.g / 255.0f, premultiplied.b / 255.0f,
                premultiplied.a / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (surface_.texture != nullptr) surface_.texture->contentChanged();
 }
 
 void Renderer::draw(const Picture& picture, const Transform& toSurface, const Ink& ink) {
@@ -125,7 +139,7 @@ void Renderer::queue(const Picture& picture, const Corners& corners, const Ink& 
   const bool covers = ink.blend == Blend::over && ink.tint.a == 255 && picture.texture->isOpaque();
   const Blend blend = covers ? Blend::replace : ink.blend;
   if (picture.texture.get() != texture_ || blend != blend_ || ink.filter != filter_ ||
-      vertices_.size() == vertices_.capacity()) {
+      waiting() == kQuadsPerCall) {
     flush();
     texture_ = picture.texture.get();
     blend_ = blend;
@@ -140,9 +154,69 @@ void Renderer::queue(const Picture& picture, const Corners& corners, const Ink& 
   const float top = area.top / height;
   const float bottom = (area.top + area.height) / height;
   const Corners texels{{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
+  if (surface_.record == nullptr) return add(corners, texels, ink.tint);
+  // Its sampling is the batch's, which is settled when the batch is flushed.
+  surface_.record->push_back({.texture = texture_,
+                              .content = texture_->content(),
+                              .corners = corners,
+                              .texels = texels,
+                              .tint = ink.tint,
+                              .blend = blend,
+                              .box = boxOf(corners)});
+}
+
+void Renderer::add(const Corners& corners, const Corners& texels, Color tint) {
   for (const int corner : kCornersOfTwoTriangles) {
-    vertices_.push_back({corners[corner], texels[corner], ink.tint});
+    vertices_.push_back({corners[corner], texels[corner], tint});
   }
+}
+
+// Rounded out, and then a pixel more, since rounding is not ours to know.
+PixelRect Renderer::boxOf(const Corners& corners) const {
+  const PixelRect& viewport = surface_.viewport;
+  const float across = viewport.width / surface_.size.width;
+  const float up = viewport.height / surface_.size.height;
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2 corner : corners) {
+    low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+    high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+  }
+  const auto pixel = [](float at) { return static_cast<int>(std::clamp(at, -1e6f, 1e6f)); };
+  const int left = pixel(std::floor(viewport.left + low.x * across)) - 1;
+  const int right = pixel(std::ceil(viewport.left + high.x * across)) + 1;
+  const int bottom = pixel(std::floor(viewport.top + low.y * up)) - 1;
+  const int top = pixel(std::ceil(viewport.top + high.y * up)) + 1;
+  return {left, bottom, right - left, top - bottom};
+}
+
+std::size_t Renderer::waiting() const {
+  if (surface_.record != nullptr) return surface_.record->size() - batchStart_;
+  return vertices_.size() / kCornersOfTwoTriangles.size();
+}
+
+void Renderer::redraw(std::span<const DrawItem> items, PixelRect block) {
+  flush();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(block.left, block.top, block.width, block.height);
+  for (const DrawItem& item : items) {
+    if (overlap(item.box, block).empty()) continue;
+    if (item.clears) {
+      flush();
+      fill(item.tint);
+      continue;
+    }
+    if (item.texture != texture_ || item.blend != blend_ || item.sampling != sampling_ ||
+        waiting() == kQuadsPerCall) {
+      flush();
+      texture_ = item.texture;
+      blend_ = item.blend;
+    }
+    sampling_ = item.sampling;
+    add(item.corners, item.texels, item.tint);
+  }
+  flush();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 Image Renderer::read(PixelRect block) {
@@ -154,6 +228,13 @@ Image Renderer::read(PixelRect block) {
 }
 
 void Renderer::flush() {
+  if (surface_.record != nullptr) {
+    auto& record = *surface_.record;
+    for (std::size_t i = batchStart_; i < record.size(); ++i) record[i].sampling = sampling_;
+    batchStart_ = record.size();
+    sampling_ = Sampling::nearest;
+    return;
+  }
   if (vertices_.empty()) return;
   texture_->bind(std::exchange(sampling_, Sampling::nearest));
   useBlend(blend_);
@@ -164,6 +245,7 @@ void Renderer::flush() {
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   vertices_.clear();
   ++drawCalls_;
+  if (surface_.texture != nullptr) surface_.texture->contentChanged();
 }
 
 }  // namespace tovalune

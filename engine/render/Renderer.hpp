@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/Color.hpp"
 #include "engine/Geometry.hpp"
+#include "engine/render/Damage.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace tovalune {
@@ -25,14 +27,15 @@ struct Ink {
   Filter filter = Filter::linear;
 };
 
-/// Where a picture's corners go: bottom left, bottom right, top left, top right.
-using Corners = std::array<Vec2, 4>;
-
 /// Somewhere to draw: the units from (0, 0) to `size`, y up, fill the viewport.
 struct Surface {
   unsigned framebuffer = 0;  ///< 0 is the window
   PixelRect viewport;        ///< as GL counts: the window's rows run from the bottom
   Size size;
+  Texture* texture = nullptr;  ///< what the framebuffer draws into, if it isn't the window
+  bool likeWindow = false;     ///< its rows run from the bottom too, as a window's do
+  /// If given, the pass is kept there instead of being drawn.
+  std::vector<DrawItem>* record = nullptr;
 };
 
 /// Draws textured quads. Those that follow one another with the same texture, blend and filter go
@@ -55,6 +58,9 @@ class Renderer {
   void draw(const Picture& picture, const Transform& toSurface, const Ink& ink = {});
   void draw(const Picture& picture, const Corners& corners, const Ink& ink = {});
 
+  /// Draws again, within the block, those items of a recorded pass that reach into it.
+  void redraw(std::span<const DrawItem> items, PixelRect block);
+
   /// The bytes of a block of the framebuffer, in the order of its rows. Waits for the drawing.
   Image read(PixelRect block);
 
@@ -70,11 +76,17 @@ class Renderer {
 
   Sampling samplingFor(const Transform& toSurface) const;
   void queue(const Picture& picture, const Corners& corners, const Ink& ink, Sampling needed);
+  void add(const Corners& corners, const Corners& texels, Color tint);
+  void fill(Color premultiplied);
+  PixelRect boxOf(const Corners& corners) const;
+  std::size_t waiting() const;
   void flush();
 
   unsigned program_ = 0;
   int projectionUniform_ = 0;
   float pixelsPerUnit_ = 1;
+  Surface surface_;
+  std::size_t batchStart_ = 0;  // while recording, the first item of the batch under way
   std::vector<Vertex> vertices_;
   Texture* texture_ = nullptr;
   Blend blend_ = Blend::over;

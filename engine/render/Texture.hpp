@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,11 @@ class Texture {
   /// Makes this the texture that is drawn with.
   void bind(Sampling sampling);
 
+  /// A number that changes whenever what the texture holds may have changed. No two textures ever
+  /// share one, so it tells whether a picture still looks as it did.
+  std::uint64_t content() const { return content_; }
+  void contentChanged() { content_ = ++lastContent_; }
+
   static int liveCount() { return liveCount_; }
 
  private:
@@ -50,12 +56,14 @@ class Texture {
   bool makeMipmaps();
 
   static inline int liveCount_ = 0;
+  static inline std::uint64_t lastContent_ = 0;
 
   unsigned id_ = 0;
   PixelRect area_;
   Mipmaps mipmaps_;
   bool opaque_ = false;
   std::optional<Sampling> sampling_;
+  std::uint64_t content_ = ++lastContent_;
 };
 
 /// A part of a texture. Without a texture it shows nothing and has no size.

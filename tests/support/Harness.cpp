@@ -90,6 +90,7 @@ void Harness::restart() {
 void Harness::step() {
   ++journal_.frames;
   director().step(1.0 / Journal::kFramesPerSecond);
+  if (afterEachStep_) afterEachStep_();
 }
 
 void Harness::wait(double seconds) {

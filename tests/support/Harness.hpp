@@ -44,6 +44,8 @@ class Harness {
 
   double time() const { return journal_.time(); }
   void step();
+  /// Has this done after each step from now on.
+  void afterEachStep(std::function<void()> check) { afterEachStep_ = std::move(check); }
   /// As many frames as come nearest.
   void wait(double seconds);
   /// Steps until the condition holds; false if it still doesn't after `limit` seconds.
@@ -82,6 +84,9 @@ class Harness {
   Vec2 centreOf(std::string_view pattern) const { return find(pattern).screenBox().centre(); }
 
   void drawFrame() { engine_->drawFrame(); }
+  /// As the frame loop draws: only what has changed. False if nothing has.
+  bool drawChanges() { return engine_->drawChanges(); }
+  Image shownFrame() { return engine_->shownFrame(); }
   Image screenshot() { return engine_->screenshot(); }
   void saveScreenshot(const std::string& path);
 
@@ -111,6 +116,7 @@ class Harness {
   SeededRandom random_{launch_.seed};
   std::optional<AppDelegate> app_;
   std::unique_ptr<Engine> engine_;
+  std::function<void()> afterEachStep_;
 };
 
 }  // namespace tovalune::test

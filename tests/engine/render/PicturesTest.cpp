@@ -11,6 +11,8 @@ namespace {
 using Loading = Stage;
 
 TEST_F(Loading, FramesOfOneSheetGoOutInOneCallAndTheSheetStaysWhileOneIsShown) {
+  (void)shownAt(0, 0);  // the engine's own frame is drawn into a texture
+  const int framesOwn = Texture::liveCount();
   Image sheet(8, 8, kRed);
   std::fill_n(&sheet.at(0, 4), 32, kBlue);
   put("sheet.png", sheet);
@@ -28,7 +30,7 @@ TEST_F(Loading, FramesOfOneSheetGoOutInOneCallAndTheSheetStaysWhileOneIsShown) {
   EXPECT_TRUE(pictures().find("upper"));
   scene().removeAllChildren();
   pictures().purgeUnusedTextures();
-  EXPECT_EQ(Texture::liveCount(), 0);
+  EXPECT_EQ(Texture::liveCount(), framesOwn);
   EXPECT_TRUE(pictures().find("upper"));
   pictures().purgeUnusedFrames();
   EXPECT_FALSE(pictures().find("upper"));
