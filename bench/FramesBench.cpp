@@ -4,9 +4,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "bench/Timing.hpp"
 #include "games/turns/CountingTurn.hpp"
 #include "games/turns/MemoryTurn.hpp"
 #include "tests/drawing/Book.hpp"
@@ -18,20 +18,6 @@ namespace {
 
 constexpr int kFrames = 400;
 constexpr Vec2 kCentre{512, 384};
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-template <class Work>
-double timeOf(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile(std::vector<double> times, double share) {
-  std::ranges::sort(times);
-  return times[std::lround(share * static_cast<double>(times.size() - 1))];
-}
 
 // The yardstick: three filtered, see-through pictures over the whole window, and nothing else.
 class BareQuads {

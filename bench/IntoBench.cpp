@@ -4,13 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
-#include <cmath>
 
 #include "app/CommonS.hpp"
 #include "app/scenes/LoadS.hpp"
+#include "bench/Timing.hpp"
 #include "engine/scene/Director.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -36,20 +34,6 @@ constexpr std::array<Door, 8> kDoors{{
     {"kanaQuiz", SceneGameOne, SceneGameSelect, "btn2up.png"},
     {"numberQuiz", SceneGameTwo, SceneGameSelect, "btn1up.png"},
 }};
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-template <class Work>
-double timeOf(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return Milliseconds(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile(std::vector<double> times, double share) {
-  std::ranges::sort(times);
-  return times[std::lround(share * static_cast<double>(times.size() - 1))];
-}
 
 bool isLoading() { return dynamic_cast<const LoadS*>(director().scene()) != nullptr; }
 bool isBetweenScenes() { return isLoading() || director().transitionStyle(); }
