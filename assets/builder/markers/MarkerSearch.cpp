@@ -96,8 +96,9 @@ float refusedIn(const RightWindow& window, const Moments& entries) {
   float refused = 0;
   for (std::size_t hand = 0; hand < kHands; ++hand) {
     // Without a branch, here and below, the compiler takes many hands at once.
-    const bool passes = (window.after[hand] < entries[hand]) & (entries[hand] < window.before[hand]);
-    refused += passes ? 0.0f : window.weights[hand];
+    const bool late = window.after[hand] < entries[hand];
+    const bool early = entries[hand] < window.before[hand];
+    refused += (late & early) ? 0.0f : window.weights[hand];
   }
   return refused;
 }
@@ -110,7 +111,9 @@ float refusedBy(const Choice& choice) {
   for (const Candidate* candidate : choice) {
     const Moments& entries = candidate->entries[Tries::kRightWay];
     for (std::size_t hand = 0; hand < kHands; ++hand) {
-      refused[hand] |= (entries[hand] <= previous[hand]) | (entries[hand] == kNever);
+      const bool tooSoon = entries[hand] <= previous[hand];
+      const bool missed = entries[hand] == kNever;
+      refused[hand] |= tooSoon | missed;
     }
     previous = entries;
   }
@@ -135,8 +138,9 @@ RightWindow rightWindowFor(const Choice& choice, std::size_t slot) {
     if (other == slot) continue;
     const Moments& entries = choice[other]->entries[Tries::kRightWay];
     for (std::size_t hand = 0; hand < kHands; ++hand) {
-      const bool lost = (entries[hand] <= previous[hand]) | (entries[hand] == kNever);
-      window.weights[hand] = lost ? 0.0f : window.weights[hand];
+      const bool tooSoon = entries[hand] <= previous[hand];
+      const bool missed = entries[hand] == kNever;
+      window.weights[hand] = (tooSoon | missed) ? 0.0f : window.weights[hand];
     }
     previous = entries;
   }
