@@ -140,8 +140,8 @@ constexpr int kRightTries = 1500;
 // The share of right tries that pass, at a wobble of 20 and of 24, for every item. Children's
 // hands move a stroke sideways by as much as a box is wide, so that a box on an upright stroke is
 // often missed: that is as far as markers of these sizes reach.
-constexpr std::array kLeastShaped{12.0, 12.0};
-constexpr std::array kLeastInTheGuidesShape{90.0, 85.0};
+constexpr std::array kLeastShaped{17.0, 16.5};
+constexpr std::array kLeastInTheGuidesShape{92.0, 88.0};
 constexpr int kWrongTries = kSanitized ? 1 : 200;
 
 class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> {
@@ -209,7 +209,7 @@ TEST_P(Markers, PraiseNoMistakeInTheGuidesShape) {
 /// in a large hand reaches as far as all of it does in a small one.
 TEST_P(Markers, PraiseFewMistakesInChildrensHands) {
   if (kSanitized) GTEST_SKIP() << "the rates are measured in the release build";
-  constexpr double kMostPercent = 7;
+  constexpr double kMostPercent = 5;
   Child child(20);
   int praised = 0;
   int made = 0;

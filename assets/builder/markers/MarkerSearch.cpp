@@ -71,24 +71,86 @@ std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size
   return candidates;
 }
 
-/// The hands' right tries that are refused, weighed.
-float countOutOfOrder(const Moments& earlier, const Moments& later) {
-  int steady = 0;
-  for (std::size_t hand = 0; hand < kFirstShapingHand; ++hand)
-    steady += earlier[hand] >= later[hand];
-  int shaping = 0;
-  for (std::size_t hand = kFirstShapingHand; hand < kHands; ++hand)
-    shaping += earlier[hand] >= later[hand];
-  const bool steadyRefused = earlier[kSteadyHand] >= later[kSteadyHand];
-  return kInTheGuidesShapeRefused * static_cast<float>(steady) + static_cast<float>(shaping) +
-         static_cast<float>(steadyRefused) * kSteadyHandRefused;
+/// How much a refused right try of each hand weighs.
+std::array<float, kHands> refusalWeights() {
+  std::array<float, kHands> weights{};
+  for (std::size_t hand = 0; hand < kHands; ++hand)
+    weights[hand] = hand < kFirstShapingHand ? kInTheGuidesShapeRefused : 1;
+  weights[kSteadyHand] += kSteadyHandRefused;
+  return weights;
+}
+
+const std::array<float, kHands> kRefusalWeights = refusalWeights();
+
+/// For each hand, the moments strictly between which a marker is to be entered for the right try
+/// to pass, and what its refusal weighs: nothing where the other markers refuse it anyway.
+struct RightWindow {
+  Moments after;
+  Moments before;
+  std::array<float, kHands> weights;
+};
+
+/// The right tries that are refused, weighed. A tie is refused: a point in two markers is a later
+/// marker touched too soon.
+float refusedIn(const RightWindow& window, const Moments& entries) {
+  float refused = 0;
+  for (std::size_t hand = 0; hand < kHands; ++hand) {
+    // Without a branch, here and below, the compiler takes many hands at once.
+    const bool late = window.after[hand] < entries[hand];
+    const bool early = entries[hand] < window.before[hand];
+    refused += (late & early) ? 0.0f : window.weights[hand];
+  }
+  return refused;
+}
+
+/// The right tries refused by all the markers together, weighed.
+float refusedBy(const Choice& choice) {
+  std::array<bool, kHands> refused{};
+  Moments previous;
+  previous.fill(-1);
+  for (const Candidate* candidate : choice) {
+    const Moments& entries = candidate->entries[Tries::kRightWay];
+    for (std::size_t hand = 0; hand < kHands; ++hand) {
+      const bool tooSoon = entries[hand] <= previous[hand];
+      const bool missed = entries[hand] == kNever;
+      refused[hand] |= tooSoon | missed;
+    }
+    previous = entries;
+  }
+  float cost = 0;
+  for (std::size_t hand = 0; hand < kHands; ++hand)
+    cost += refused[hand] ? kRefusalWeights[hand] : 0.0f;
+  return cost;
+}
+
+/// The window in which the marker in that slot lets a right try pass.
+RightWindow rightWindowFor(const Choice& choice, std::size_t slot) {
+  RightWindow window{};
+  window.after.fill(-1);
+  window.before.fill(kNever);
+  window.weights = kRefusalWeights;
+  if (slot > 0) window.after = choice[slot - 1]->entries[Tries::kRightWay];
+  if (slot + 1 < choice.size()) window.before = choice[slot + 1]->entries[Tries::kRightWay];
+
+  Moments previous;
+  previous.fill(-1);
+  for (std::size_t other = 0; other < choice.size(); ++other) {
+    if (other == slot) continue;
+    const Moments& entries = choice[other]->entries[Tries::kRightWay];
+    for (std::size_t hand = 0; hand < kHands; ++hand) {
+      const bool tooSoon = entries[hand] <= previous[hand];
+      const bool missed = entries[hand] == kNever;
+      window.weights[hand] = (tooSoon | missed) ? 0.0f : window.weights[hand];
+    }
+    previous = entries;
+  }
+  return window;
 }
 
 /// A tie counts as inside: a stroke that starts on two markers passes both.
 int countInside(const Window& window, const Moments& entries) {
   int count = 0;
   for (std::size_t hand = 0; hand < kHands; ++hand) {
-    // Without a branch, here and below, the compiler takes many hands at once.
     const bool lateEnough = window.after[hand] <= entries[hand];
     const bool earlyEnough = entries[hand] <= window.before[hand];
     count += lateEnough & earlyEnough;
@@ -135,7 +197,6 @@ class Search {
       }
     }
     ways_ = candidates_[0][0].entries.size();
-    never_.fill(kNever);
   }
 
   Markers run() {
@@ -187,10 +248,14 @@ class Search {
 
   const Candidate* bestFor(const Choice& choice, std::size_t slot) const {
     const std::vector<Window> windows = wrongWindows(choice, slot);
+    const RightWindow right = rightWindowFor(choice, slot);
+    const auto ownCost = [&](const Candidate& candidate) {
+      return placeCost(slot, candidate) + refusedIn(right, candidate.entries[Tries::kRightWay]);
+    };
     const Candidate* best = choice[slot];
-    float lowest = ownCost(choice, slot, *best) + praiseCost(windows, *best);
+    float lowest = ownCost(*best) + praiseCost(windows, *best);
     for (const Candidate& candidate : candidatesFor(slot)) {
-      float cost = ownCost(choice, slot, candidate);
+      float cost = ownCost(candidate);
       if (cost < lowest) cost += praiseCost(windows, candidate);
       if (cost < lowest) {
         best = &candidate;
@@ -201,20 +266,9 @@ class Search {
   }
 
   float costOf(const Choice& choice) const {
-    float cost = praiseCost(wrongWindows(choice, 0), *choice[0]);
-    for (std::size_t slot = 0; slot < choice.size(); ++slot) {
-      cost += placeCost(slot, *choice[slot]) +
-              countOutOfOrder(choice[slot]->entries[Tries::kRightWay], following(choice, slot));
-    }
+    float cost = praiseCost(wrongWindows(choice, 0), *choice[0]) + refusedBy(choice);
+    for (std::size_t slot = 0; slot < choice.size(); ++slot) cost += placeCost(slot, *choice[slot]);
     return cost;
-  }
-
-  /// Of the place itself, and of the right tries that reach it out of turn.
-  float ownCost(const Choice& choice, std::size_t slot, const Candidate& candidate) const {
-    const Moments& entries = candidate.entries[Tries::kRightWay];
-    float refused = countOutOfOrder(entries, following(choice, slot));
-    if (slot > 0) refused += countOutOfOrder(choice[slot - 1]->entries[Tries::kRightWay], entries);
-    return placeCost(slot, candidate) + refused;
   }
 
   float placeCost(std::size_t slot, const Candidate& candidate) const {
@@ -238,16 +292,10 @@ class Search {
     return windows;
   }
 
-  /// When right tries enter the marker after this one.
-  const Moments& following(const Choice& choice, std::size_t slot) const {
-    return slot + 1 < choice.size() ? choice[slot + 1]->entries[Tries::kRightWay] : never_;
-  }
-
   SeededRandom random_{1};
   std::vector<std::vector<Candidate>> candidates_;  // for each stroke
   std::vector<Slot> slots_;
   std::size_t ways_ = 0;
-  Moments never_{};
 };
 
 }  // namespace
