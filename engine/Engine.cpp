@@ -107,7 +107,7 @@ void Engine::run() {
     }
     const auto now = Clock::now();
     director().step(Seconds(now - std::exchange(previous, now)).count());
-    if (drawChanges()) window_->present();
+    if (drawChanges()) window_->present(services_->presenter.copied());
     std::this_thread::sleep_until(now + shortestFrame);
   }
 }
@@ -149,7 +149,8 @@ void Engine::draw() {
 
 bool Engine::drawChanges() {
   const PixelRect window = window_->pixels();
-  return services_->presenter.update(renderer(), window, screen(window), drawScene);
+  return services_->presenter.update(renderer(), window, screen(window), drawScene,
+                                     window_->keepsItsPixels());
 }
 
 Image Engine::shownFrame() {
@@ -161,6 +162,8 @@ Image Engine::shownFrame() {
 void Engine::drawFrame() {
   draw();
   glFinish();
+  // Over what the window kept.
+  services_->presenter.drawAllAgain();
 }
 
 Image Engine::screenshot() {

@@ -1,7 +1,11 @@
 #include "engine/platform/Window.hpp"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
+
+#include <cstring>
 
 #include "engine/platform/Log.hpp"
 
@@ -33,6 +37,44 @@ void requestContext(const WindowStyle& style) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, style.stencilBits);
 }
 
+// A software renderer shows a frame by copying it, with no display to wait for.
+bool drawsWithoutAGraphicsProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr &&
+         (std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr);
+}
+
+// Under X, such a context may copy blocks of what was drawn to the screen instead of swapping
+// the whole, and then what was drawn stays where it is.
+std::function<void(PixelRect)> blockCopier(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!drawsWithoutAGraphicsProcessor()) return {};
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
+  using CurrentContext = void* (*)();
+  using Extensions = const char* (*)(Display*, int);
+  using Copy = void (*)(Display*, ::Window, int left, int bottom, int width, int height);
+  const auto current =
+      reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  const auto extensions =
+      reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  // Where SDL made the context through EGL, there is no GLX context to copy from.
+  if (current == nullptr || current() == nullptr || extensions == nullptr || copy == nullptr) {
+    return {};
+  }
+  Display* display = system.info.x11.display;
+  const char* names = extensions(display, DefaultScreen(display));
+  if (names == nullptr || std::strstr(names, "GLX_MESA_copy_sub_buffer") == nullptr) return {};
+  return [display, drawable = system.info.x11.window, copy](PixelRect block) {
+    copy(display, drawable, block.left, block.top, block.width, block.height);
+  };
+#else
+  return {};
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowStyle& style, int width, int height) {
@@ -50,6 +92,7 @@ std::unique_ptr<Window> Window::open(const WindowStyle& style, int width, int he
   if (opened->context_ == nullptr) return refuse("there is no OpenGL ES 2 context");
 
   SDL_GL_SetSwapInterval(1);
+  opened->copyBlock_ = blockCopier(opened->window_);
   return opened;
 }
 
@@ -77,6 +120,9 @@ double Window::refreshPeriod() const {
   return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present(std::span<const PixelRect> blocks) {
+  if (!copyBlock_) return SDL_GL_SwapWindow(window_);
+  for (const PixelRect& block : blocks) copyBlock_(block);
+}
 
 }  // namespace tovalune

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/Geometry.hpp"
@@ -43,11 +45,18 @@ class Window {
   /// Seconds from one refresh of the display to the next.
   double refreshPeriod() const;
 
-  void present();
+  /// Whether what was drawn in the window stays there from one present to the next, so that only
+  /// what changed need be drawn again before the next.
+  bool keepsItsPixels() const { return static_cast<bool>(copyBlock_); }
+
+  /// Shows what was drawn: the blocks, rows from the bottom, where the window keeps its pixels, and
+  /// otherwise all of it.
+  void present(std::span<const PixelRect> blocks = {});
 
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::function<void(PixelRect block)> copyBlock_;  // to the screen, where there is a way
 };
 
 }  // namespace tovalune

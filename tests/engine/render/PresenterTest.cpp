@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Presenter.hpp"
+#include "engine/render/Viewport.hpp"
 #include "engine/scene/ParticleSystem.hpp"
 #include "engine/scene/RenderTarget.hpp"
 #include "engine/scene/Transition.hpp"
@@ -8,25 +12,34 @@ namespace {
 
 class Presenting : public Stage {
  protected:
-  // Steps a frame and draws what changed, which must be what drawing everything gives.
+  // Steps a frame and draws what changed, which must be what drawing everything gives, and what
+  // the window holds, where it may have been copied only in part.
   bool frameIsDrawn() {
     director().step(1.0 / 60);
     const bool drawn = engine->drawChanges();
     EXPECT_EQ(engine->shownFrame(), engine->screenshot()) << "at frame " << ++frame_;
+    EXPECT_EQ(window(), engine->shownFrame()) << "at frame " << frame_;
     return drawn;
   }
 
   // What the window holds, top row first.
   static Image window() {
-    renderer().begin({.viewport = {0, 0, 200, 120}, .size = {200, 120}});
-    Image pixels = renderer().read({0, 0, 200, 120});
+    renderer().begin({.viewport = kWindow, .size = kWindow.size()});
+    Image pixels = renderer().read(kWindow);
     renderer().end();
-    Image upright(200, 120);
-    for (int row = 0; row < 120; ++row) {
-      std::copy_n(&pixels.at(0, 119 - row), 200, &upright.at(0, row));
-    }
-    return upright;
+    return upright(pixels);
   }
+
+  static Image upright(const Image& bottomFirst) {
+    Image turned(bottomFirst.width(), bottomFirst.height());
+    for (int row = 0; row < turned.height(); ++row) {
+      std::copy_n(&bottomFirst.at(0, turned.height() - 1 - row), turned.width(),
+                  &turned.at(0, row));
+    }
+    return turned;
+  }
+
+  static constexpr PixelRect kWindow{0, 0, 200, 120};
 
  private:
   int frame_ = 0;
@@ -90,6 +103,35 @@ TEST_F(Presenting, ShowsParticlesAndTransitionsAsDrawingEverythingWould) {
     for (int frame = 0; frame < 30; ++frame) frameIsDrawn();
     EXPECT_FALSE(frameIsDrawn());
   }
+}
+
+TEST_F(Presenting, CopiesOnlyWhatChangedToAWindowThatKeepsItsPixels) {
+  scene().add<Sprite>({.position = {80, 60}}, block(160, 120, kBlue));
+  Sprite& dog = scene().add<Sprite>({.position = {10, 10}}, block(12, 12, kRed));
+  dog.run(sequence(moveBy(0.3f, {20.3f, 11.7f}), rotateBy(0.3f, 200)));
+  Sprite& cat = scene().add<Sprite>({.position = {150, 110}}, block(12, 12, kGreen));
+  cat.run(moveBy(0.5f, {-10, -20}));
+  Presenter presenter;
+  const Surface screen = Viewport(director().designSize(), kWindow).surface();
+  const auto pass = [](const Surface& into) { director().draw(renderer(), into); };
+
+  ASSERT_TRUE(presenter.update(renderer(), kWindow, screen, pass, true));
+  EXPECT_THAT(presenter.copied(), testing::ElementsAre(kWindow));
+  for (int frame = 1; frame < 40; ++frame) {
+    director().step(1.0 / 60);
+    const bool drawn = presenter.update(renderer(), kWindow, screen, pass, true);
+    // A block for each that moves, where it was and where it is.
+    const std::size_t moving = (frame <= 30 ? 1 : 0) + (frame <= 36 ? 1 : 0);
+    EXPECT_EQ(drawn, moving > 0) << "at frame " << frame;
+    EXPECT_EQ(presenter.copied().size(), moving) << "at frame " << frame;
+    for (const PixelRect& block : presenter.copied()) {
+      EXPECT_LT(block.width * block.height, kWindow.width * kWindow.height / 4);
+    }
+    EXPECT_EQ(window(), upright(presenter.read(renderer()))) << "at frame " << frame;
+  }
+  presenter.drawAllAgain();
+  ASSERT_TRUE(presenter.update(renderer(), kWindow, screen, pass, true));
+  EXPECT_THAT(presenter.copied(), testing::ElementsAre(kWindow));
 }
 
 }  // namespace
