@@ -37,17 +37,18 @@ bool earlyMipmapsAreExact(PixelRect area) {
 }  // namespace
 
 Texture::Texture(const Image& premultiplied, EarlyMipmaps early)
-    : Texture(premultiplied.area(), premultiplied.pixels().data(), Mipmaps::notYet) {
+    : Texture(premultiplied.area(), premultiplied.pixels().data(),
+              early == EarlyMipmaps::whereExact && hasMipmapsOfAnySize() &&
+                      earlyMipmapsAreExact(premultiplied.area())
+                  ? Mipmaps::made
+                  : Mipmaps::notYet) {
   opaque_ = std::ranges::all_of(premultiplied.pixels(), [](Color pixel) { return pixel.a == 255; });
-  if (early == EarlyMipmaps::never || !hasMipmapsOfAnySize() || !earlyMipmapsAreExact(area_)) {
-    return;
-  }
+  if (mipmaps_ != Mipmaps::made) return;
   int level = 0;
   for (const Image& smaller : mipmapsOf(premultiplied)) {
     glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, smaller.width(), smaller.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, smaller.pixels().data());
   }
-  mipmaps_ = Mipmaps::made;
 }
 
 Texture::Texture(int width, int height) : Texture({0, 0, width, height}, nullptr, Mipmaps::never) {}
@@ -59,8 +60,13 @@ Texture::Texture(PixelRect area, const Color* pixels, Mipmaps mipmaps)
   bind(Sampling::linear);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // A driver sizes a texture by the filter that is set when its first level comes. Without room for
+  // the others, it would keep each level apart, and copy them all together at the first draw.
+  const bool withLevels = mipmaps == Mipmaps::made;
+  if (withLevels) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels);
+  if (withLevels) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 Texture::~Texture() {
