@@ -143,9 +143,7 @@ void Engine::enterForeground() {
   app_.willEnterForeground();
 }
 
-void Engine::draw() {
-  director().draw(renderer(), Viewport(director().designSize(), window_->pixels()).surface());
-}
+void Engine::draw() { drawScene(screen(window_->pixels())); }
 
 bool Engine::drawChanges() {
   const PixelRect window = window_->pixels();
