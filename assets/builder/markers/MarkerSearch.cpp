@@ -73,6 +73,7 @@ class Search {
     }
 
     std::vector<Vec2> centres;
+    centres.reserve(bestSights.size());
     for (const Sight& sight : bestSights) centres.push_back(sight.box.centre());
     return centres;
   }
@@ -102,8 +103,11 @@ class Search {
   void improve() {
     for (int round = 0; round < kMostRounds; ++round) {
       bool moved = false;
-      for (std::size_t slot = 0; slot < slots_.size(); ++slot)
-        moved |= tryAlongStroke(slot) | tryNearby(slot);
+      for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        const bool along = tryAlongStroke(slot);
+        const bool nearby = tryNearby(slot);
+        moved = moved || along || nearby;
+      }
       if (!moved) break;
     }
   }

@@ -46,9 +46,10 @@ Tolerance toleranceOf(const Strokes& strokes, const std::vector<int>& counts,
                       const std::vector<Rect>& markers) {
   const Letter letter(strokes, counts);
   std::vector<Sight> sights;
-  for (const Rect& box : markers) sights.push_back(letter.sightOf(box));
   std::vector<const Sight*> inOrder;
-  for (const Sight& sight : sights) inOrder.push_back(&sight);
+  sights.reserve(markers.size());
+  inOrder.reserve(markers.size());
+  for (const Rect& box : markers) inOrder.push_back(&sights.emplace_back(letter.sightOf(box)));
   const Margins margins = Letter::marginsOf(inOrder);
   return {margins.praiseTolerance(), margins.refusalTolerance()};
 }
