@@ -30,6 +30,44 @@ float distanceTo(const Rect& box, Vec2 point) {
   return std::hypot(across, upright);
 }
 
+/// Whether the tries along a stroke have passed through a box, told the points of the stroke one
+/// after another. A try within d of a stretch of the stroke passes through the box if the stretch
+/// keeps more than d inside the box's height, and begins more than d left of its right edge and
+/// ends more than d right of its left edge: somewhere between, the try is in the box. So too from
+/// right to left, and up or down within its width. A lone point more than d inside every edge is
+/// the shortest such stretch.
+class Passage {
+ public:
+  explicit Passage(const Rect& box) : box_(box) {}
+
+  /// Below which d every try has passed through the box by the point. A judged touch near the
+  /// point lies up to `spread` farther from it than the try's own distance, and one that comes at
+  /// the point up to `endSpread`.
+  float next(Vec2 point, float spread, float endSpread) {
+    const float left = point.x - box_.left() - endSpread;
+    const float right = box_.right() - point.x - endSpread;
+    const float bottom = point.y - box_.bottom() - endSpread;
+    const float top = box_.top() - point.y - endSpread;
+    const float withinHeight = std::min(point.y - box_.bottom(), box_.top() - point.y) - spread;
+    const float withinWidth = std::min(point.x - box_.left(), box_.right() - point.x) - spread;
+    // For each way through, the best stretch that ends here, begun on the near side of the far
+    // edge.
+    fromLeft_ = std::min(withinHeight, std::max(fromLeft_, right));
+    fromRight_ = std::min(withinHeight, std::max(fromRight_, left));
+    fromBelow_ = std::min(withinWidth, std::max(fromBelow_, top));
+    fromAbove_ = std::min(withinWidth, std::max(fromAbove_, bottom));
+    return std::max({std::min(fromLeft_, left), std::min(fromRight_, right),
+                     std::min(fromBelow_, bottom), std::min(fromAbove_, top)});
+  }
+
+ private:
+  Rect box_;
+  float fromLeft_ = -kInfinite;
+  float fromRight_ = -kInfinite;
+  float fromBelow_ = -kInfinite;
+  float fromAbove_ = -kInfinite;
+};
+
 float leastOf(const std::vector<float>& margins) {
   return margins.empty() ? kInfinite : std::ranges::min(margins);
 }
@@ -71,17 +109,11 @@ Letter::Letter(const Strokes& strokes, std::vector<int> counts)
 }
 
 Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, bool rightOnly) const {
-  // Point by point along each stroke.
-  std::vector<std::vector<float>> entered;
-  std::vector<std::vector<float>> touched;
+  std::vector<std::vector<float>> touched;  // for each stroke and point
   for (const SeenStroke& stroke : strokes_) {
-    std::vector<float>& in = entered.emplace_back(stroke.points.size());
     std::vector<float>& near = touched.emplace_back(stroke.points.size());
-    for (std::size_t i = 0; i < stroke.points.size(); ++i) {
-      const float smoothing = stroke.smoothing[i];
-      in[i] = depthIn(box, stroke.points[i]) - smoothing - kBetweenSmoothed;
-      near[i] = distanceTo(box, stroke.points[i]) - smoothing - stroke.spacing / 2;
-    }
+    for (std::size_t i = 0; i < stroke.points.size(); ++i)
+      near[i] = distanceTo(box, stroke.points[i]) - stroke.smoothing[i] - stroke.spacing / 2;
   }
 
   Sight sight{box, {}, {}};
@@ -91,20 +123,24 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
     float least = kInfinite;
     for (const Gesture& gesture : ways_[way].gestures) {
       const SeenStroke& stroke = strokes_[gesture.stroke];
+      const bool counts = way != 0 || !ownStroke || gesture.stroke == *ownStroke;
       const std::size_t points = stroke.points.size();
       const auto last =
           static_cast<std::size_t>(std::lround(static_cast<float>(points - 1) * gesture.share));
       const float judgedUpTo = static_cast<float>(last) * stroke.spacing - unseenEnd();
+      Passage passage(box);
       for (std::size_t step = 0; step <= last; ++step) {
         const std::size_t i = gesture.reversed ? points - 1 - step : step;
-        float inside = static_cast<float>(step) * stroke.spacing <= judgedUpTo
-                           ? entered[gesture.stroke][i]
-                           : -kInfinite;
+        const Vec2 point = stroke.points[i];
+        float entered = -kInfinite;
+        if (static_cast<float>(step) * stroke.spacing <= judgedUpTo) {
+          entered = passage.next(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
+                                 stroke.smoothing[i] + kBetweenSmoothed);
+        }
         // Where the finger comes down and lifts, its own touch is judged, unsmoothed.
-        if (step == 0 || step == last) inside = std::max(inside, depthIn(box, stroke.points[i]));
-        if (way == 0 && ownStroke && gesture.stroke != *ownStroke) inside = -kInfinite;
+        if (step == 0 || step == last) entered = std::max(entered, depthIn(box, point));
         least = std::min(least, touched[gesture.stroke][i]);
-        wayEntered.push_back(inside);
+        wayEntered.push_back(counts ? entered : -kInfinite);
         wayTouched.push_back(least);
       }
     }
