@@ -116,11 +116,10 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
       near[i] = distanceTo(box, stroke.points[i]) - stroke.smoothing[i] - stroke.spacing / 2;
   }
 
-  Sight sight{box, {}, {}};
+  Sight sight{box, {}, {}, {}};
   for (std::size_t way = 0; way < (rightOnly ? 1 : ways_.size()); ++way) {
     std::vector<float>& wayEntered = sight.entered.emplace_back();
     std::vector<float>& wayTouched = sight.touched.emplace_back();
-    float least = kInfinite;
     for (const Gesture& gesture : ways_[way].gestures) {
       const SeenStroke& stroke = strokes_[gesture.stroke];
       const bool counts = way != 0 || !ownStroke || gesture.stroke == *ownStroke;
@@ -139,10 +138,23 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
         }
         // Where the finger comes down and lifts, its own touch is judged, unsmoothed.
         if (step == 0 || step == last) entered = std::max(entered, depthIn(box, point));
-        least = std::min(least, touched[gesture.stroke][i]);
         wayEntered.push_back(counts ? entered : -kInfinite);
-        wayTouched.push_back(least);
+        wayTouched.push_back(touched[gesture.stroke][i]);
       }
+    }
+    std::vector<float>& waySettled = sight.settled.emplace_back();
+    if (way == 0) continue;  // only wrong ways are settled
+
+    waySettled.resize(wayEntered.size());
+    float enteredBefore = -kInfinite;
+    for (std::size_t point = 0; point < wayEntered.size(); ++point) {
+      waySettled[point] = enteredBefore;
+      enteredBefore = std::max(enteredBefore, wayEntered[point]);
+    }
+    float untouchedAfter = kInfinite;
+    for (std::size_t point = wayEntered.size(); point-- > 0;) {
+      waySettled[point] = std::max(waySettled[point], untouchedAfter);
+      untouchedAfter = std::min(untouchedAfter, wayTouched[point]);
     }
   }
   return sight;
@@ -157,28 +169,34 @@ std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& marker
       break;
     }
     const std::vector<float>& nextTouched = markers[marker + 1]->touched[0];
-    for (std::size_t point = 0; point < entered.size(); ++point)
-      praise[marker] = std::max(praise[marker], std::min(entered[point], nextTouched[point]));
+    float untouchedSoFar = kInfinite;
+    for (std::size_t point = 0; point < entered.size(); ++point) {
+      untouchedSoFar = std::min(untouchedSoFar, nextTouched[point]);
+      praise[marker] = std::max(praise[marker], std::min(entered[point], untouchedSoFar));
+    }
   }
   return praise;
+}
+
+float Letter::refusalBetween(const Sight& earlier, const Sight& later, std::size_t way) {
+  // Wherever the earlier marker may first be touched, the later one has been entered before, or
+  // can't be touched after.
+  const std::vector<float>& touched = earlier.touched[way];
+  const std::vector<float>& settled = later.settled[way];
+  float refusal = kInfinite;
+  for (std::size_t point = 0; point < touched.size(); ++point)
+    refusal = std::min(refusal, std::max(touched[point], settled[point]));
+  return refusal;
 }
 
 Margins Letter::marginsOf(const std::vector<const Sight*>& markers) {
   Margins margins{praiseMargins(markers), {}};
   const std::size_t ways = markers.empty() ? 0 : markers[0]->entered.size();
   for (std::size_t way = 1; way < ways; ++way) {
-    // Refused where a marker is never touched, or where a later one is entered while an earlier
-    // one is still untouched.
     float refusal = -kInfinite;
-    for (const Sight* marker : markers) refusal = std::max(refusal, marker->touched[way].back());
-    const std::size_t points = markers[0]->entered[way].size();
-    for (std::size_t point = 0; point < points; ++point) {
-      float earlierUntouched = -kInfinite;
-      for (std::size_t later = 1; later < markers.size(); ++later) {
-        earlierUntouched = std::max(earlierUntouched, markers[later - 1]->touched[way][point]);
-        refusal =
-            std::max(refusal, std::min(markers[later]->entered[way][point], earlierUntouched));
-      }
+    for (std::size_t later = 0; later < markers.size(); ++later) {
+      for (std::size_t earlier = 0; earlier < later; ++earlier)
+        refusal = std::max(refusal, refusalBetween(*markers[earlier], *markers[later], way));
     }
     margins.refusal.push_back(refusal);
   }

@@ -33,13 +33,16 @@ struct Sight {
   /// For each way, the right one first, and each of its points in turn: below which d every try
   /// has had a judged touch in the box by there.
   std::vector<std::vector<float>> entered;
-  /// Likewise: from which d a try may have had a judged touch in the box by there.
+  /// Likewise: from which d a try may have a judged touch in the box there.
   std::vector<std::vector<float>> touched;
+  /// Likewise, for the wrong ways only: below which d every try has had a judged touch in the box
+  /// before there, or can have none after.
+  std::vector<std::vector<float>> settled;
 };
 
 /// For each constraint, the largest d at which it holds for every try within d. Each marker is
 /// entered by every right try, and before it the next marker is touched by none. Each wrong way is
-/// refused by every try: some marker goes untouched, or is touched after a later one is entered.
+/// refused by every try: two markers are not first touched in their order.
 struct Margins {
   std::vector<float> praise;   ///< by marker
   std::vector<float> refusal;  ///< by wrong way
@@ -66,6 +69,9 @@ class Letter {
   /// `markers` in writing order.
   static std::vector<float> praiseMargins(const std::vector<const Sight*>& markers);
   static Margins marginsOf(const std::vector<const Sight*>& markers);
+  /// Below which d no try of the wrong way touches the earlier marker first, and the later one
+  /// after it.
+  static float refusalBetween(const Sight& earlier, const Sight& later, std::size_t way);
 
  private:
   std::vector<SeenStroke> strokes_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "assets/builder/markers/Margins.hpp"
 #include "assets/builder/markers/Tolerance.hpp"
@@ -33,18 +35,44 @@ struct Stretch {
 /// of its goal: a stroke that ends where it began, for one, wants its last marker off its end.
 constexpr std::array<Stretch, 4> kStarts{{{0, 1}, {0, 0.8f}, {0.2f, 1}, {0.1f, 0.9f}}};
 
+/// Where the right tries are served first beyond the goal, it is up to this share of a box's half
+/// width: as far as a box holds a stroke that runs through it up or down, but for the smoothing.
+constexpr float kPraiseAim = 0.95f;
+
+/// What the search makes as large as it can.
+enum class Aim { praise, everything };
+
+/// Margins, the smallest first.
+using Sorted = std::vector<float>;
+
 struct Score {
-  float praise = 0;
-  float refusal = 0;
-  std::vector<float> margins;  ///< the smallest first
+  Sorted praise;   ///< up to the goal
+  Sorted refusal;  ///< up to the goal
+  Sorted all;
 
   /// As `findMarkers` says.
   friend bool operator>(const Score& a, const Score& b) {
-    if (a.praise != b.praise) return a.praise > b.praise;
-    if (a.refusal != b.refusal) return a.refusal > b.refusal;
-    return std::ranges::lexicographical_compare(b.margins, a.margins);
+    if (a.praise != b.praise) return isLarger(a.praise, b.praise);
+    if (a.refusal != b.refusal) return isLarger(a.refusal, b.refusal);
+    return isLarger(a.all, b.all);
+  }
+
+  bool reaches(float goal) const {
+    return (praise.empty() || praise.front() >= goal) &&
+           (refusal.empty() || refusal.front() >= goal);
+  }
+
+  static bool isLarger(const Sorted& a, const Sorted& b) {
+    return std::ranges::lexicographical_compare(b, a);
   }
 };
+
+/// A margin below 0 is none: the constraint fails even on the guide itself.
+Sorted sorted(std::vector<float> margins, float upTo = std::numeric_limits<float>::infinity()) {
+  for (float& margin : margins) margin = std::clamp(margin, 0.0f, upTo);
+  std::ranges::sort(margins);
+  return margins;
+}
 
 /// One marker to be placed.
 struct Slot {
@@ -52,33 +80,65 @@ struct Slot {
   std::size_t point;  ///< of its stroke, from which it was last moved along it
 };
 
+/// For each wrong way, the refusal by each pair of markers, the earlier first.
+using Pairs = std::vector<std::vector<std::vector<float>>>;
+
+/// A wrong way is refused by any of the pairs.
+float refusalOf(const std::vector<std::vector<float>>& pairs) {
+  float refusal = -std::numeric_limits<float>::infinity();
+  for (std::size_t later = 0; later < pairs.size(); ++later) {
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      refusal = std::max(refusal, pairs[earlier][later]);
+  }
+  return refusal;
+}
+
 class Search {
  public:
   Search(const Strokes& strokes, Size markerSize)
       : letter_(strokes, markerCounts(strokes, markerSize)),
         size_(markerSize),
-        goal_(toleranceGoal(markerSize)) {}
+        goal_(toleranceGoal(markerSize)),
+        praiseUpTo_(goal_) {}
 
   std::vector<Vec2> run() {
+    praiseUpTo_ = goal_;
+    std::vector<Sight> best = bestPlacing();
+    // Where the wrong tries can't all be refused from the goal, they don't hold the right ones
+    // back: these are served first, as far as a box allows.
+    if (!best_.reaches(goal_)) {
+      praiseUpTo_ = kPraiseAim * size_.width / 2;
+      best = bestPlacing();
+    }
+    std::vector<Vec2> centres;
+    centres.reserve(best.size());
+    for (const Sight& sight : best) centres.push_back(sight.box.centre());
+    return centres;
+  }
+
+ private:
+  /// The best of the placings found from each start, until one reaches the goal; left in `best_`.
+  std::vector<Sight> bestPlacing() {
     std::vector<Sight> bestSights;
     Score bestScore;
     for (const Stretch& stretch : kStarts) {
       startAlong(stretch);
+      // The right tries first, as they alone would have it; then all of them.
+      aim_ = Aim::praise;
+      improve();
+      aim_ = Aim::everything;
+      settle();
       improve();
       if (bestSights.empty() || best_ > bestScore) {
         bestSights = sights_;
         bestScore = best_;
       }
-      if (bestScore.praise >= goal_ && bestScore.refusal >= goal_) break;
+      if (bestScore.reaches(goal_)) break;
     }
-
-    std::vector<Vec2> centres;
-    centres.reserve(bestSights.size());
-    for (const Sight& sight : bestSights) centres.push_back(sight.box.centre());
-    return centres;
+    best_ = bestScore;
+    return bestSights;
   }
 
- private:
   /// Each marker on its stroke, a stroke's markers spread evenly over the stretch.
   void startAlong(const Stretch& stretch) {
     slots_.clear();
@@ -93,10 +153,28 @@ class Search {
                        : std::lerp(stretch.from, stretch.to, static_cast<float>(i) / (count - 1));
         const auto point = static_cast<std::size_t>(share * last);
         slots_.push_back({stroke, point});
-        sights_.push_back(letter_.sightOf(Rect::around(seen.points[point], size_), stroke));
+        sights_.push_back(letter_.sightOf(Rect::around(seen.points[point], size_), stroke, true));
       }
     }
-    best_ = scoreOf(Letter::marginsOf(markers()));
+    best_ = scoreOf(Margins{Letter::praiseMargins(markers()), {}});
+  }
+
+  /// Works out how the wrong ways meet the markers, the refusals of all the pairs of them, and the
+  /// score.
+  void settle() {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+      sights_[slot] = letter_.sightOf(sights_[slot].box, slots_[slot].stroke);
+    const std::vector<const Sight*> markers = this->markers();
+    pairs_.assign(letter_.ways().size(),
+                  std::vector(markers.size(), std::vector<float>(markers.size())));
+    for (std::size_t way = 1; way < pairs_.size(); ++way) {
+      for (std::size_t later = 0; later < markers.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+          pairs_[way][earlier][later] =
+              Letter::refusalBetween(*markers[earlier], *markers[later], way);
+      }
+    }
+    best_ = scoreOf(Letter::marginsOf(markers));
   }
 
   /// Moves one marker after another to a better place, until none has one.
@@ -119,11 +197,11 @@ class Search {
   }
 
   Score scoreOf(const Margins& margins) const {
-    Score score{std::min(margins.praiseTolerance(), goal_),
-                std::min(margins.refusalTolerance(), goal_), margins.praise};
-    score.margins.insert(score.margins.end(), margins.refusal.begin(), margins.refusal.end());
-    std::ranges::sort(score.margins);
-    return score;
+    if (aim_ == Aim::praise)
+      return {sorted(margins.praise, praiseUpTo_), {}, sorted(margins.praise)};
+    Sorted all = margins.praise;
+    all.insert(all.end(), margins.refusal.begin(), margins.refusal.end());
+    return {sorted(margins.praise, praiseUpTo_), sorted(margins.refusal, goal_), sorted(all)};
   }
 
   /// Anywhere along its stroke between the stroke's markers before and after it, so that they
@@ -170,16 +248,34 @@ class Search {
     const Rect box = Rect::around(centre, size_);
     std::vector<const Sight*> markers = this->markers();
     // The right way alone costs little, and often rules the place out.
-    const Sight right = letter_.sightOf(box, slots_[slot].stroke, true);
+    Sight right = letter_.sightOf(box, slots_[slot].stroke, true);
     markers[slot] = &right;
-    const std::vector<float> praise = Letter::praiseMargins(markers);
-    if (std::min(std::ranges::min(praise), goal_) < best_.praise) return false;
+    Margins margins{Letter::praiseMargins(markers), {}};
+    if (Score::isLarger(best_.praise, sorted(margins.praise, praiseUpTo_))) return false;
+    if (aim_ == Aim::praise) return takeIfBetter(slot, std::move(right), margins);
 
+    // Of the pairs of markers that refuse a wrong way, only those with this one change.
     Sight sight = letter_.sightOf(box, slots_[slot].stroke);
     markers[slot] = &sight;
-    Score score = scoreOf(Letter::marginsOf(markers));
+    Pairs pairs = pairs_;
+    for (std::size_t way = 1; way < pairs.size(); ++way) {
+      for (std::size_t other = 0; other < markers.size(); ++other) {
+        if (other < slot)
+          pairs[way][other][slot] = Letter::refusalBetween(*markers[other], sight, way);
+        if (other > slot)
+          pairs[way][slot][other] = Letter::refusalBetween(sight, *markers[other], way);
+      }
+      margins.refusal.push_back(refusalOf(pairs[way]));
+    }
+    return takeIfBetter(slot, std::move(sight), margins, std::move(pairs));
+  }
+
+  bool takeIfBetter(std::size_t slot, Sight sight, const Margins& margins,
+                    std::optional<Pairs> pairs = std::nullopt) {
+    Score score = scoreOf(margins);
     if (!(score > best_)) return false;
     sights_[slot] = std::move(sight);
+    if (pairs) pairs_ = std::move(*pairs);
     best_ = std::move(score);
     return true;
   }
@@ -187,9 +283,12 @@ class Search {
   Letter letter_;
   Size size_;
   float goal_;
+  float praiseUpTo_;
   std::vector<Slot> slots_;
   std::vector<Sight> sights_;  ///< by slot
+  Pairs pairs_;
   Score best_;
+  Aim aim_ = Aim::praise;
 };
 
 }  // namespace

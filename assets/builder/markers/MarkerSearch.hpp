@@ -14,10 +14,14 @@ namespace tovalune::builder {
 /// within which every try that makes it is refused. A marker belongs to a stroke, which is to be
 /// the one that enters it, so that a stroke's markers show which way it was written. The markers
 /// stand where the smallest of these margins is the largest it can be, then the next smallest, and
-/// so on, but the right tries come first. So of two placings the better has
-/// 1. the larger praise tolerance, up to the goal; if both reach it or are level,
-/// 2. the larger refusal tolerance, up to the goal; and then
-/// 3. the larger margins, compared from the smallest up.
+/// so on, but the right tries come first. So two placings are compared by
+/// 1. their praise margins, up to the goal; if these are level,
+/// 2. their refusal margins, up to the goal; and then
+/// 3. all their margins;
+/// and each time the one whose smallest margin is larger is the better, or if that is level, the
+/// one whose next smallest is, and so on. A margin below nothing counts as nothing. Where the
+/// wrong tries can't all be refused from the goal, the right ones are served first further, as
+/// far as a box allows.
 std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize);
 
 }  // namespace tovalune::builder
