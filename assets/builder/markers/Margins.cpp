@@ -126,15 +126,18 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
       const std::size_t points = stroke.points.size();
       const auto last =
           static_cast<std::size_t>(std::lround(static_cast<float>(points - 1) * gesture.share));
-      const float judgedUpTo = static_cast<float>(last) * stroke.spacing - unseenEnd();
+      const float judgedUpTo = static_cast<float>(last) * stroke.spacing - unseenEnd(0);
       Passage passage(box);
       for (std::size_t step = 0; step <= last; ++step) {
         const std::size_t i = gesture.reversed ? points - 1 - step : step;
         const Vec2 point = stroke.points[i];
         float entered = -kInfinite;
-        if (static_cast<float>(step) * stroke.spacing <= judgedUpTo) {
+        const float beforeTheEnd = judgedUpTo - static_cast<float>(step) * stroke.spacing;
+        if (beforeTheEnd >= 0) {
           entered = passage.next(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
                                  stroke.smoothing[i] + kBetweenSmoothed);
+          // Only so near the end as the unjudged stretch of a try that far off allows.
+          entered = std::min(entered, beforeTheEnd / kUnseenPerDistance);
         }
         // Where the finger comes down and lifts, its own touch is judged, unsmoothed.
         if (step == 0 || step == last) entered = std::max(entered, depthIn(box, point));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/shared/Smoothing.hpp"
 #include "assets/builder/markers/Tolerance.hpp"
 
 namespace tovalune::builder {
@@ -23,7 +24,9 @@ constexpr int kNear = 2;
 
 }  // namespace
 
-float unseenEnd() { return 2.5f * kFastestStep; }
+float unseenEnd(float distance) {
+  return 2.5f * kFastestStep + kUnseenPerDistance * (distance + StrokeSmoother::kMinPointStep);
+}
 
 SeenStroke::SeenStroke(const Polyline& stroke)
     : points(stretchOf(stroke, 0, lengthOf(stroke), kSpacing)) {

@@ -6,11 +6,16 @@
 
 namespace tovalune::builder {
 
-/// The stretch before a release that may go unjudged, at the fastest finger. The scenes smooth
-/// the touches once a drawing tick, and the smoothed curve ends half a touch behind the finger, so
-/// the last two touches before the release, and half the one before them, may never be smoothed.
+/// The stretch before a release that may go unjudged, for a try that keeps within `distance` of
+/// the stroke. The scenes smooth the touches once a drawing tick, and the smoothed curve ends half
+/// a touch behind the finger, so at the fastest finger the last two touches before the release,
+/// and half the one before them, may never be smoothed. A touch that lingers too near the last one
+/// to count holds the curve back further, by as much of the stroke as lies within reach of both.
 /// The release itself is judged, as it is.
-float unseenEnd();
+float unseenEnd(float distance);
+
+/// How much longer that stretch is for each unit of the distance.
+inline constexpr float kUnseenPerDistance = 2;
 
 /// A stroke as the check sees a try at it. A try that keeps within d of the stroke shows the check
 /// touches that keep within d + `smoothing` of it: the smoothed curve is a blend of three touches
