@@ -83,22 +83,29 @@ Letter letterOf(Item item, PlatformType type) {
   return letter;
 }
 
+/// Whether a drawing tick comes between the last move and the release.
+enum class Release { late, afterATick };
+
 /// One touch of the finger from down to up, judged as the scenes judge it: the moves are smoothed,
-/// and the last one comes too late for a drawing tick, so that only the release sees it.
-Verdict judge(const Polyline& touches, writing::StrokeOrder& order) {
+/// and the release is tested as it is. If the last move comes too late for a drawing tick, only the
+/// release sees it.
+Verdict judge(const Polyline& touches, writing::StrokeOrder& order, Release release) {
   StrokeSmoother smoother;
   smoother.start(touches.front());
   order.testStart(touches.front());
-  for (std::size_t i = 1; i + 1 < touches.size(); ++i) smoother.add(touches[i]);
+  const std::size_t drawn = touches.size() - (release == Release::late ? 1 : 0);
+  for (std::size_t i = 1; i < drawn; ++i) smoother.add(touches[i]);
   for (const Vec2 point : smoother.calcSmoothPoints()) order.testPoint(point);
   return order.testRelease(touches.back());
 }
 
 /// The touches of each stroke, in the order in which they are written.
-bool isPraised(const std::vector<Polyline>& touches, const std::vector<Rect>& markers) {
+bool isPraised(const std::vector<Polyline>& touches, const std::vector<Rect>& markers,
+               Release release = Release::late) {
   writing::StrokeOrder order(markers);
-  return std::ranges::any_of(
-      touches, [&](const Polyline& stroke) { return judge(stroke, order) == Verdict::success; });
+  return std::ranges::any_of(touches, [&](const Polyline& stroke) {
+    return judge(stroke, order, release) == Verdict::success;
+  });
 }
 
 /// How a try follows the guide's strokes: which stroke each touch writes, and how much of it in
@@ -344,6 +351,11 @@ class Child {
 /// try can pass at all is unbounded.
 constexpr float kFarthestReach = 500;
 
+/// Every other try is released as soon as its last move has been drawn.
+Release releaseOf(int tryNumber) {
+  return tryNumber % 2 == 0 ? Release::late : Release::afterATick;
+}
+
 /// A try that the markers judge wrongly.
 struct Misjudged {
   bool right = false;  ///< a right try refused, rather than a wrong one praised
@@ -360,17 +372,19 @@ std::optional<Misjudged> misjudgedTry(const Letter& letter, Hand& hand, int righ
   const Way right = rightWay(letter.strokes.size());
   for (int i = 0; i < rightTries; ++i) {
     hand.reshape(letter.strokes);
-    if (!isPraised(hand.write(letter.strokes, right, praisedWithin), letter.markers))
-      return Misjudged{true, fmt::format("right try {} within {:.2f} refused", i, praisedWithin)};
+    if (!isPraised(hand.write(letter.strokes, right, praisedWithin), letter.markers, releaseOf(i)))
+      return Misjudged{true, fmt::format("right try {} within {:.2f} refused{}", i, praisedWithin,
+                                         releaseOf(i) == Release::late ? ", released late" : "")};
   }
   const float refusedWithin = kShare * std::min(letter.tolerance.refusal, kFarthestReach);
   const std::map<std::string, Way> ways = mistakes(letter.counts);
   for (int i = 0; i < wrongTries; ++i) {
     hand.reshape(letter.strokes);
     for (const auto& [mistake, way] : ways) {
-      if (isPraised(hand.write(letter.strokes, way, refusedWithin), letter.markers))
+      if (isPraised(hand.write(letter.strokes, way, refusedWithin), letter.markers, releaseOf(i)))
         return Misjudged{
-            false, fmt::format("{}, try {} within {:.2f}, praised", mistake, i, refusedWithin)};
+            false, fmt::format("{}, try {} within {:.2f}, praised{}", mistake, i, refusedWithin,
+                               releaseOf(i) == Release::late ? ", released late" : "")};
     }
   }
   return std::nullopt;
