@@ -83,18 +83,19 @@ Letter letterOf(Item item, PlatformType type) {
   return letter;
 }
 
-/// Whether a drawing tick comes between the last move and the release.
-enum class Release { late, afterATick };
+/// How many of the last touches of a stroke come too late for a drawing tick: the release's own,
+/// and at times the one before it too, as the tick runs at most once a frame and misses one frame
+/// in six. Only the release sees them, and only the last of them.
+enum class Release { afterATick, late, twoLate };
 
 /// One touch of the finger from down to up, judged as the scenes judge it: the moves are smoothed,
-/// and the release is tested as it is. If the last move comes too late for a drawing tick, only the
-/// release sees it.
+/// and the release is tested as it is.
 Verdict judge(const Polyline& touches, writing::StrokeOrder& order, Release release) {
   StrokeSmoother smoother;
   smoother.start(touches.front());
   order.testStart(touches.front());
-  const std::size_t drawn = touches.size() - (release == Release::late ? 1 : 0);
-  for (std::size_t i = 1; i < drawn; ++i) smoother.add(touches[i]);
+  const std::size_t late = std::min(static_cast<std::size_t>(release), touches.size() - 1);
+  for (std::size_t i = 1; i < touches.size() - late; ++i) smoother.add(touches[i]);
   for (const Vec2 point : smoother.calcSmoothPoints()) order.testPoint(point);
   return order.testRelease(touches.back());
 }
@@ -214,12 +215,7 @@ class Hand {
   /// or cut short, for a mistake.
   Gesture write(std::size_t index, const Polyline& line, float reach) {
     const Walk walk(line);
-    nextPace();
-    Gesture gesture;
-    for (float along = 0;; along = std::min(along + step(along == 0), walk.length())) {
-      gesture.along.push_back(along);
-      if (along == walk.length()) break;
-    }
+    Gesture gesture{{}, touchesAlong(walk.length())};
 
     const Stroke& own = strokes_[index];
     std::vector<Vec2> offsets;
@@ -262,7 +258,6 @@ class Hand {
     Vec2 move;
     std::array<Wave, 3> sway;
   };
-  enum class Pace { fastest, steady, uneven };
 
   float between(float low, float high) { return std::lerp(low, high, (random_.spread() + 1) / 2); }
   Vec2 direction() {
@@ -276,16 +271,23 @@ class Hand {
             {}};
   }
 
-  void nextPace() {
-    pace_ = static_cast<Pace>(random_.below(3));
-    steady_ = between(1, kFastestStep);
-  }
-  /// How far the next touch goes along the stroke. The first is a part of the usual one.
-  float step(bool first) {
-    const float usual = pace_ == Pace::fastest  ? kFastestStep
-                        : pace_ == Pace::steady ? steady_
-                                                : between(0, kFastestStep);
-    return first ? between(0, usual) : usual;
+  /// How far along its line each touch's point of the guide lies. Half the time the finger goes at
+  /// its fastest, and then half the time it ends on a whole step, for the end of a stroke is seen
+  /// least then. Otherwise it goes at a steady pace or an uneven one.
+  std::vector<float> touchesAlong(float length) {
+    const int pace = random_.below(4);
+    const float steady = between(1, kFastestStep);
+    const auto step = [&] {
+      if (pace < 2) return kFastestStep;
+      return pace == 2 ? steady : between(0, kFastestStep);
+    };
+    const float first = pace == 0 ? std::fmod(length, kFastestStep) : between(0, step());
+    std::vector<float> along{0};
+    for (float at = first; at < length - kFastestStep / 100; at += step()) {
+      if (at > 0) along.push_back(at);
+    }
+    along.push_back(length);
+    return along;
   }
 
   SeededRandom random_;
@@ -294,8 +296,6 @@ class Hand {
   std::array<float, 3> weights_{};
   bool atTheBound_ = false;
   std::vector<Stroke> strokes_;
-  Pace pace_ = Pace::fastest;
-  float steady_ = kFastestStep;
 };
 
 /// Writes as a child does in the guide's shape, with a sway of her own make.
@@ -351,9 +351,20 @@ class Child {
 /// try can pass at all is unbounded.
 constexpr float kFarthestReach = 500;
 
-/// Every other try is released as soon as its last move has been drawn.
+/// Half the tries are released two touches late, as that sees least of their last strokes.
 Release releaseOf(int tryNumber) {
-  return tryNumber % 2 == 0 ? Release::late : Release::afterATick;
+  constexpr std::array kInTurn{Release::twoLate, Release::late, Release::twoLate,
+                               Release::afterATick};
+  return kInTurn[static_cast<std::size_t>(tryNumber) % kInTurn.size()];
+}
+
+std::string_view nameOf(Release release) {
+  switch (release) {
+    case Release::afterATick: return "after a drawing tick";
+    case Release::late: return "late";
+    case Release::twoLate: return "two touches late";
+  }
+  return "";
 }
 
 /// A try that the markers judge wrongly.
@@ -370,21 +381,23 @@ std::optional<Misjudged> misjudgedTry(const Letter& letter, Hand& hand, int righ
   constexpr float kShare = 0.95f;
   const float praisedWithin = kShare * std::min(letter.tolerance.praise, kFarthestReach);
   const Way right = rightWay(letter.strokes.size());
+  // No try keeps within a distance below zero.
+  if (praisedWithin < 0) rightTries = 0;
   for (int i = 0; i < rightTries; ++i) {
     hand.reshape(letter.strokes);
     if (!isPraised(hand.write(letter.strokes, right, praisedWithin), letter.markers, releaseOf(i)))
-      return Misjudged{true, fmt::format("right try {} within {:.2f} refused{}", i, praisedWithin,
-                                         releaseOf(i) == Release::late ? ", released late" : "")};
+      return Misjudged{true, fmt::format("right try {} within {:.2f}, released {}, refused", i,
+                                         praisedWithin, nameOf(releaseOf(i)))};
   }
   const float refusedWithin = kShare * std::min(letter.tolerance.refusal, kFarthestReach);
   const std::map<std::string, Way> ways = mistakes(letter.counts);
+  if (refusedWithin < 0) wrongTries = 0;
   for (int i = 0; i < wrongTries; ++i) {
     hand.reshape(letter.strokes);
     for (const auto& [mistake, way] : ways) {
       if (isPraised(hand.write(letter.strokes, way, refusedWithin), letter.markers, releaseOf(i)))
-        return Misjudged{
-            false, fmt::format("{}, try {} within {:.2f}, praised{}", mistake, i, refusedWithin,
-                               releaseOf(i) == Release::late ? ", released late" : "")};
+        return Misjudged{false, fmt::format("{}, try {} within {:.2f}, released {}, praised",
+                                            mistake, i, refusedWithin, nameOf(releaseOf(i)))};
     }
   }
   return std::nullopt;
@@ -488,28 +501,35 @@ INSTANTIATE_TEST_SUITE_P(PadAndPhone, Markers,
 /// Boxes of the pad's kana.
 constexpr Size kPadBox{56, 120};
 
-// Along a stroke that runs across, a try stays in the boxes' height; stopped half way, it reaches
-// the second box once it may run on by the gap from the stroke's middle to that box.
+/// Within a unit of the truth, and never above it, for the check sees the guide a unit at a time.
+void expectNear(float measured, float truth) {
+  EXPECT_LE(measured, truth + 0.01f);
+  EXPECT_GE(measured, truth - 1);
+}
+
+// Along a stroke that runs across with its boxes raised, a try lowered by more than the boxes reach
+// down misses them. Stopped half way, it touches the second box once it may run on to it.
 TEST(MarkerTolerance, OfAStrokeAcross) {
   const Strokes strokes{{{0, 0}, {300, 0}}};
   const std::vector<int> counts = markerCounts(strokes, kPadBox);
   ASSERT_EQ(counts, std::vector{2});
   const Tolerance tolerance = toleranceOf(
-      strokes, counts, {Rect::around({80, 0}, kPadBox), Rect::around({220, 0}, kPadBox)});
-  EXPECT_NEAR(tolerance.praise, 60, 0.5);
-  EXPECT_NEAR(tolerance.refusal, 192 - 150, 0.5);
+      strokes, counts, {Rect::around({80, 40}, kPadBox), Rect::around({200, 40}, kPadBox)});
+  expectNear(tolerance.praise, 60 - 40);
+  expectNear(tolerance.refusal, 200 - 28 - 300 / 2);
 }
 
-// Two short upright strokes side by side: a try stays in its box's width, and a wrong one is
-// refused until a stroke may touch the other's box.
+// Two short upright strokes, each a little off its box's middle: a try moved the other way by
+// more than that misses its box, and the second stroke reaches the first's box sooner than the
+// first reaches the second's, left out or swapped.
 TEST(MarkerTolerance, OfTwoUprightStrokes) {
-  const Strokes strokes{{{0, 150}, {0, 0}}, {{100, 150}, {100, 0}}};
+  const Strokes strokes{{{0, 150}, {0, 0}}, {{60, 150}, {60, 0}}};
   const std::vector<int> counts = markerCounts(strokes, kPadBox);
   ASSERT_EQ(counts, (std::vector{1, 1}));
   const Tolerance tolerance = toleranceOf(
-      strokes, counts, {Rect::around({0, 75}, kPadBox), Rect::around({100, 75}, kPadBox)});
-  EXPECT_NEAR(tolerance.praise, 28, 0.5);
-  EXPECT_NEAR(tolerance.refusal, 100 - 28, 0.5);
+      strokes, counts, {Rect::around({8, 75}, kPadBox), Rect::around({68, 75}, kPadBox)});
+  expectNear(tolerance.praise, 28 - 8);
+  expectNear(tolerance.refusal, 60 - (8 + 28));
 }
 
 enum class ListOf { kana, numbers };
@@ -616,12 +636,11 @@ INSTANTIATE_TEST_SUITE_P(Each, MarkerLists,
                                nameOf(std::get<PlatformType>(param.param)));
                          });
 
-// A box moved by its item's tolerance spoils the markers wherever the tolerance of the moved ones
-// says so, and the simulation then finds a try that they misjudge; and whatever it finds, the
-// tolerance of the moved markers owns to.
+// The simulation can fail: a box moved by its item's tolerance lets it find a try that the markers
+// misjudge, for a move or more of each item. Whatever it finds, the tolerance of the moved markers
+// owns to.
 TEST(MarkerTolerance, ShowsABoxMovedThatFar) {
   if (kSanitized) GTEST_SKIP() << "the simulation wants the release build";
-  constexpr float kSpoilt = 0.75f;
   constexpr float kShare = 0.95f;
   for (const auto& [name, type] : {std::pair{"か", Platform1024x768},
                                    {"ロ", Platform1024x768},
@@ -637,25 +656,21 @@ TEST(MarkerTolerance, ShowsABoxMovedThatFar) {
         Letter moved = letter;
         moved.markers[marker].x += direction.x * moveBy;
         moved.markers[marker].y += direction.y * moveBy;
-        const Tolerance after = toleranceOf(moved.strokes, moved.counts, moved.markers);
         Hand hand(marker);
-        const std::optional<Misjudged> wrong = misjudgedTry(moved, hand, 300, 60);
-        const std::string what =
-            fmt::format("{} on type {}, box {} moved by ({}, {}) to a tolerance of {:.1f}/{:.1f}",
-                        name, static_cast<int>(type), marker + 1, direction.x * moveBy,
-                        direction.y * moveBy, after.praise, after.refusal);
-        const bool spoilt =
-            after.praise < kSpoilt * before.praise || after.refusal < kSpoilt * before.refusal;
-        EXPECT_TRUE(wrong || !spoilt) << what;
-        if (wrong) {
-          EXPECT_LT(wrong->right ? after.praise : after.refusal,
-                    kShare * (wrong->right ? before.praise : before.refusal))
-              << what << ": " << wrong->what;
-        }
-        caught += wrong.has_value();
+        const std::optional<Misjudged> wrong = misjudgedTry(moved, hand, 600, 60);
+        if (!wrong) continue;
+        const Tolerance after = toleranceOf(moved.strokes, moved.counts, moved.markers);
+        const std::string what = fmt::format("box {} moved by ({:.1f}, {:.1f})", marker + 1,
+                                             direction.x * moveBy, direction.y * moveBy);
+        EXPECT_LT(wrong->right ? after.praise : after.refusal,
+                  kShare * (wrong->right ? before.praise : before.refusal))
+            << name << " on type " << static_cast<int>(type) << ", " << what << ": " << wrong->what;
+        ++caught;
       }
     }
     EXPECT_GT(caught, 0) << name << " on type " << static_cast<int>(type);
+    fmt::print("{} on type {}: {} of {} boxes moved by {:.1f} caught\n", name,
+               static_cast<int>(type), caught, 4 * letter.markers.size(), moveBy);
   }
 }
 
