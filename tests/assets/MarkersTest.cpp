@@ -219,14 +219,16 @@ class Hand {
 
     const Stroke& own = strokes_[index];
     std::vector<Vec2> offsets;
-    for (const float along : gesture.along) {
-      const Vec2 point = walk.at(along);
+    float swayed = 0;  // the sway goes on where the finger lingers
+    for (std::size_t i = 0; i < gesture.along.size(); ++i) {
+      const Vec2 point = walk.at(gesture.along[i]);
       const Vec2 ofLetter = letter_(point - letterMiddle_);
       const Vec2 ofStroke = own.change(point - own.middle) + own.move;
+      if (i > 0) swayed += std::max(gesture.along[i] - gesture.along[i - 1], between(0, 10));
       Vec2 sway;
       for (const Wave& wave : own.sway)
-        sway += wave.a * std::cos(wave.turn * along + wave.phase) +
-                wave.b * std::sin(wave.turn * along + wave.phase);
+        sway += wave.a * std::cos(wave.turn * swayed + wave.phase) +
+                wave.b * std::sin(wave.turn * swayed + wave.phase);
       offsets.push_back(weights_[0] * ofLetter + weights_[1] * ofStroke + weights_[2] * sway);
     }
     const float largest = length(std::ranges::max(offsets, {}, length));
@@ -273,13 +275,14 @@ class Hand {
 
   /// How far along its line each touch's point of the guide lies. Half the time the finger goes at
   /// its fastest, and then half the time it ends on a whole step, for the end of a stroke is seen
-  /// least then. Otherwise it goes at a steady pace or an uneven one.
+  /// least then. Otherwise it goes at a steady pace, or an uneven one that lingers now and then.
   std::vector<float> touchesAlong(float length) {
     const int pace = random_.below(4);
     const float steady = between(1, kFastestStep);
     const auto step = [&] {
       if (pace < 2) return kFastestStep;
-      return pace == 2 ? steady : between(0, kFastestStep);
+      if (pace == 2) return steady;
+      return random_.below(4) == 0 ? 0 : between(0, kFastestStep);
     };
     const float first = pace == 0 ? std::fmod(length, kFastestStep) : between(0, step());
     std::vector<float> along{0};
@@ -287,6 +290,7 @@ class Hand {
       if (at > 0) along.push_back(at);
     }
     along.push_back(length);
+    if (pace == 3) along.resize(along.size() + random_.below(4), length);
     return along;
   }
 
@@ -532,6 +536,27 @@ TEST(MarkerTolerance, OfTwoUprightStrokes) {
   expectNear(tolerance.refusal, 60 - (8 + 28));
 }
 
+// A try may linger near the end of its stroke, so that a touch lies too near the one before to
+// count for the smoothing; with the last two touches too late for a drawing tick, the smoothed
+// curve then ends a touch sooner. Here it falls short of the last box once the try may lag by more
+// than 9.3, and the release lies beyond that box.
+TEST(MarkerTolerance, CountsTheTouchesThatTheSmoothingDrops) {
+  const Strokes strokes{{{0, 0}, {300, 0}}};
+  const std::vector<Rect> markers{Rect::around({80, 0}, kPadBox),
+                                  Rect::around({230 + kPadBox.width / 2, 0}, kPadBox)};
+  constexpr float kLag = 10;
+  Polyline touches;
+  for (int k = 0; k <= 15; ++k) touches.push_back({kFastestStep * k - kLag, 0});
+  touches[12].x = touches[13].x - 1.4f;
+  touches[15].x = 300;
+  for (std::size_t k = 0; k < touches.size(); ++k)
+    ASSERT_LE(std::abs(touches[k].x - kFastestStep * k), kLag);
+  ASSERT_FALSE(isPraised({touches}, markers, Release::twoLate));
+  ASSERT_TRUE(isPraised({touches}, markers, Release::late));
+
+  EXPECT_LT(toleranceOf(strokes, markerCounts(strokes, kPadBox), markers).praise, kLag);
+}
+
 enum class ListOf { kana, numbers };
 
 /// Each of the four lists.
@@ -669,7 +694,7 @@ TEST(MarkerTolerance, ShowsABoxMovedThatFar) {
       }
     }
     EXPECT_GT(caught, 0) << name << " on type " << static_cast<int>(type);
-    fmt::print("{} on type {}: {} of {} boxes moved by {:.1f} caught\n", name,
+    fmt::print("{} on type {}: {} of {} moves of a box by {:.1f} caught\n", name,
                static_cast<int>(type), caught, 4 * letter.markers.size(), moveBy);
   }
 }
