@@ -726,7 +726,8 @@ TEST(MarkerPlaces, PraiseTheGuidesOwnFormOnEveryPlatformType) {
         const std::vector<Rect> markers = builtMarkers(item, type);
         int praised = 0;
         for (int i = 0; i < 20; ++i)
-          praised += isPraised(child.write(strokes, rightWay(strokes.size())), markers);
+          praised +=
+              isPraised(child.write(strokes, rightWay(strokes.size())), markers, releaseOf(i));
         EXPECT_EQ(praised, 20) << nameOf(item) << " on type " << static_cast<int>(type);
       }
     }
@@ -743,7 +744,8 @@ TEST(MarkerPlaces, PraiseNoMistakeInTheGuidesOwnFormOnEveryPlatformType) {
         for (const auto& [mistake, way] :
              mistakes(markerCounts(strokes, markerSizeOf(script, type)))) {
           int praised = 0;
-          for (int i = 0; i < 10; ++i) praised += isPraised(child.write(strokes, way), markers);
+          for (int i = 0; i < 12; ++i)
+            praised += isPraised(child.write(strokes, way), markers, releaseOf(i));
           EXPECT_EQ(praised, 0) << nameOf(item) << ", " << mistake << ", on type "
                                 << static_cast<int>(type);
         }
