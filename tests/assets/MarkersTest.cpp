@@ -575,11 +575,13 @@ class MarkerLists : public testing::TestWithParam<std::tuple<ListOf, PlatformTyp
                        std::get<ListOf>(GetParam()) == ListOf::kana ? "kana" : "numbers",
                        type() == Platform1024x768 ? "pad" : "phones");
   }
-  template <class Named>
-  static const Named* find(const std::vector<Named>& table, Item item) {
+  /// The entry of the table for the item on this list, if any.
+  template <class Named, class Also = bool (*)(const Named&)>
+  static const Named* find(
+      const std::vector<Named>& table, Item item, Also also = [](const Named&) { return true; }) {
     const auto found = std::ranges::find_if(table, [&](const Named& entry) {
       return entry.item == nameOf(item) &&
-             (entry.list == Platform1024x768) == (type() == Platform1024x768);
+             (entry.list == Platform1024x768) == (type() == Platform1024x768) && also(entry);
     });
     return found == table.end() ? nullptr : &*found;
   }
@@ -642,9 +644,9 @@ TEST_P(MarkerLists, PutTwoMarkersOnEveryLongStroke) {
     for (std::size_t i = 0; i < strokes.size(); ++i) {
       const Rect span = boundsOf({strokes[i]});
       const bool isLong = span.width > box.width + 2 * goal || span.height > box.height + 2 * goal;
-      const LongWithOne* named = find(kLongWithOne, item);
-      EXPECT_GE(counts[i], isLong && !(named && named->stroke == i + 1) ? 2 : 1)
-          << nameOf(item) << "/" << i + 1;
+      const bool named =
+          find(kLongWithOne, item, [&](const LongWithOne& entry) { return entry.stroke == i + 1; });
+      EXPECT_GE(counts[i], isLong && !named ? 2 : 1) << nameOf(item) << "/" << i + 1;
       if (counts[i] == 1) single += fmt::format(" {}/{}{}", nameOf(item), i + 1, isLong ? "!" : "");
     }
   }
