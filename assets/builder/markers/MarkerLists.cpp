@@ -8,6 +8,7 @@
 #include "assets/builder/core/PlistWriter.hpp"
 #include "assets/builder/markers/MarkerSearch.hpp"
 #include "assets/builder/markers/ShownStrokes.hpp"
+#include "assets/builder/markers/Tolerance.hpp"
 #include "writing/rules/MarkerList.hpp"
 
 namespace tovalune::builder {
@@ -25,7 +26,8 @@ std::vector<std::vector<Vec2>> markersOf(const std::vector<Item>& items, Platfor
   const auto work = [&] {
     for (std::size_t i = next++; i < items.size(); i = next++) {
       const Size size = writing::markerBox({0, 0}, items[i].script, type).size();
-      centres[i] = findMarkers(shownStrokes(strokeSet, items[i], type).strokes, size);
+      const Strokes strokes = shownStrokes(strokeSet, items[i], type).strokes;
+      centres[i] = findMarkers(strokes, markerCountsOf(items[i], type, strokes), size);
     }
   };
   std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));

@@ -35,10 +35,6 @@ struct Stretch {
 /// of its goal: a stroke that ends where it began, for one, wants its last marker off its end.
 constexpr std::array<Stretch, 4> kStarts{{{0, 1}, {0, 0.8f}, {0.2f, 1}, {0.1f, 0.9f}}};
 
-/// Where the right tries are served first beyond the goal, it is up to this share of a box's half
-/// width: as far as a box holds a stroke that runs through it up or down, but for the smoothing.
-constexpr float kPraiseAim = 0.95f;
-
 /// What the search makes as large as it can.
 enum class Aim { praise, everything };
 
@@ -95,21 +91,11 @@ float refusalOf(const std::vector<std::vector<float>>& pairs) {
 
 class Search {
  public:
-  Search(const Strokes& strokes, Size markerSize)
-      : letter_(strokes, markerCounts(strokes, markerSize)),
-        size_(markerSize),
-        goal_(toleranceGoal(markerSize)),
-        praiseUpTo_(goal_) {}
+  Search(const Strokes& strokes, const std::vector<int>& counts, Size markerSize)
+      : letter_(strokes, counts), size_(markerSize), goal_(toleranceGoal(markerSize)) {}
 
   std::vector<Vec2> run() {
-    praiseUpTo_ = goal_;
-    std::vector<Sight> best = bestPlacing();
-    // Where the wrong tries can't all be refused from the goal, they don't hold the right ones
-    // back: these are served first, as far as a box allows.
-    if (!best_.reaches(goal_)) {
-      praiseUpTo_ = kPraiseAim * size_.width / 2;
-      best = bestPlacing();
-    }
+    const std::vector<Sight> best = bestPlacing();
     std::vector<Vec2> centres;
     centres.reserve(best.size());
     for (const Sight& sight : best) centres.push_back(sight.box.centre());
@@ -117,7 +103,7 @@ class Search {
   }
 
  private:
-  /// The best of the placings found from each start, until one reaches the goal; left in `best_`.
+  /// The best of the placings found from each start, until one reaches the goal.
   std::vector<Sight> bestPlacing() {
     std::vector<Sight> bestSights;
     Score bestScore;
@@ -135,7 +121,6 @@ class Search {
       }
       if (bestScore.reaches(goal_)) break;
     }
-    best_ = bestScore;
     return bestSights;
   }
 
@@ -197,11 +182,10 @@ class Search {
   }
 
   Score scoreOf(const Margins& margins) const {
-    if (aim_ == Aim::praise)
-      return {sorted(margins.praise, praiseUpTo_), {}, sorted(margins.praise)};
+    if (aim_ == Aim::praise) return {sorted(margins.praise, goal_), {}, sorted(margins.praise)};
     Sorted all = margins.praise;
     all.insert(all.end(), margins.refusal.begin(), margins.refusal.end());
-    return {sorted(margins.praise, praiseUpTo_), sorted(margins.refusal, goal_), sorted(all)};
+    return {sorted(margins.praise, goal_), sorted(margins.refusal, goal_), sorted(all)};
   }
 
   /// Anywhere along its stroke between the stroke's markers before and after it, so that they
@@ -251,7 +235,7 @@ class Search {
     Sight right = letter_.sightOf(box, slots_[slot].stroke, true);
     markers[slot] = &right;
     Margins margins{Letter::praiseMargins(markers), {}};
-    if (Score::isLarger(best_.praise, sorted(margins.praise, praiseUpTo_))) return false;
+    if (Score::isLarger(best_.praise, sorted(margins.praise, goal_))) return false;
     if (aim_ == Aim::praise) return takeIfBetter(slot, std::move(right), margins);
 
     // Of the pairs of markers that refuse a wrong way, only those with this one change.
@@ -283,7 +267,6 @@ class Search {
   Letter letter_;
   Size size_;
   float goal_;
-  float praiseUpTo_;
   std::vector<Slot> slots_;
   std::vector<Sight> sights_;  ///< by slot
   Pairs pairs_;
@@ -293,8 +276,9 @@ class Search {
 
 }  // namespace
 
-std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize) {
-  return Search(strokes, markerSize).run();
+std::vector<Vec2> findMarkers(const Strokes& strokes, const std::vector<int>& counts,
+                              Size markerSize) {
+  return Search(strokes, counts, markerSize).run();
 }
 
 }  // namespace tovalune::builder

@@ -7,7 +7,7 @@
 namespace tovalune::builder {
 
 /// The centres, in writing order, of markers of that size for the strokes, which are in design
-/// units with y upwards. The same strokes always give the same markers.
+/// units with y upwards, so many on each stroke. The same strokes always give the same markers.
 ///
 /// The markers judge each try rightly up to some distance from the guide: each marker has a margin
 /// within which every right try enters it before it touches the next, and each mistake has one
@@ -19,9 +19,8 @@ namespace tovalune::builder {
 /// 2. their refusal margins, up to the goal; and then
 /// 3. all their margins;
 /// and each time the one whose smallest margin is larger is the better, or if that is level, the
-/// one whose next smallest is, and so on. A margin below nothing counts as nothing. Where the
-/// wrong tries can't all be refused from the goal, the right ones are served first further, as
-/// far as a box allows.
-std::vector<Vec2> findMarkers(const Strokes& strokes, Size markerSize);
+/// one whose next smallest is, and so on. A margin below nothing counts as nothing.
+std::vector<Vec2> findMarkers(const Strokes& strokes, const std::vector<int>& counts,
+                              Size markerSize);
 
 }  // namespace tovalune::builder

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/builder/markers/Margins.hpp"
+#include "writing/rules/MarkerList.hpp"
 
 namespace tovalune::builder {
 
@@ -38,6 +39,16 @@ std::vector<int> markerCounts(const Strokes& strokes, Size markerSize) {
     } else {
       counts.push_back(2 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker)));
     }
+  }
+  return counts;
+}
+
+std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Strokes& strokes) {
+  std::vector<int> counts =
+      markerCounts(strokes, writing::markerBox({0, 0}, item.script, type).size());
+  for (const LoneMarker& lone : kLoneMarkers) {
+    if (lone.item == item && lone.onPhones == (type != Platform1024x768))
+      counts.at(lone.stroke - 1) = 1;
   }
   return counts;
 }

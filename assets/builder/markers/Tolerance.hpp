@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "app/Platform.hpp"
 #include "assets/builder/svg/StrokeSet.hpp"
+#include "writing/rules/Item.hpp"
 
 namespace tovalune::builder {
 
@@ -18,6 +21,24 @@ float toleranceGoal(Size markerSize);
 /// across or up and down, carries two, so that writing it backwards is refused; a long curl carries
 /// more. A shorter stroke carries one.
 std::vector<int> markerCounts(const Strokes& strokes, Size markerSize);
+
+/// A long stroke that carries one marker all the same.
+struct LoneMarker {
+  writing::Item item;
+  bool onPhones;       ///< on the phones' list, or else on the pad's
+  std::size_t stroke;  ///< counted from 1
+};
+
+/// タ's third stroke on the phones spans 78 across, 2.4 more than a box and twice the goal. But it
+/// is 114 long, and begins and ends on the second stroke. A second marker on it would have to be
+/// passed before the stretch that may go unjudged at its end, and clear of the second stroke; with
+/// two, a right try is sure to be praised only within 12.6 of the guide.
+inline constexpr std::array kLoneMarkers{
+    LoneMarker{{writing::Script::katakana, 16}, true, 3},
+};
+
+/// `markerCounts` for the item as the platform type's list has it.
+std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Strokes& strokes);
 
 /// The distances from the guide within which the markers judge every try rightly. A try keeps
 /// within d of its strokes when each of its touches lies within d of a point of its stroke's middle
