@@ -21,7 +21,7 @@ pugi::xml_node PlistNode::append(const std::string& key, const char* type) {
   return node_.append_child(type);
 }
 
-std::string pointText(Vec2 point) { return fmt::format("{{{:.1f},{:.1f}}}", point.x, point.y); }
+std::string pointText(Vec2 point) { return fmt::format("{{{:.2f},{:.2f}}}", point.x, point.y); }
 
 PlistWriter::PlistWriter() {
   pugi::xml_node plist = document_.append_child("plist");

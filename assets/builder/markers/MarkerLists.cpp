@@ -1,9 +1,14 @@
 #include "assets/builder/markers/MarkerLists.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "assets/builder/core/Output.hpp"
 #include "assets/builder/core/PlistWriter.hpp"
 #include "assets/builder/markers/MarkerSearch.hpp"
 #include "assets/builder/markers/ShownStrokes.hpp"
+#include "assets/builder/markers/Tolerance.hpp"
 #include "writing/rules/MarkerList.hpp"
 
 namespace tovalune::builder {
@@ -13,24 +18,41 @@ using writing::Script;
 
 namespace {
 
-void addMarkers(PlistNode list, Item item, PlatformType type, const StrokeSet& strokeSet) {
-  const Rect atOrigin = writing::markerBox({0, 0}, item.script, type);
-  PlistNode markers = list.addArray(writing::markerKey(item));
-  int sequence = 0;
-  for (const Vec2 centre : findMarkers(shownStrokes(strokeSet, item, type), atOrigin.size())) {
-    PlistNode marker = markers.addDictionary();
-    marker.addString("sequence", std::to_string(++sequence));
-    marker.addString("position", pointText((centre - atOrigin.centre()) / 2));
-  }
+/// The centres of each item's markers, found side by side.
+std::vector<std::vector<Vec2>> markersOf(const std::vector<Item>& items, PlatformType type,
+                                         const StrokeSet& strokeSet) {
+  std::vector<std::vector<Vec2>> centres(items.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < items.size(); i = next++) {
+      const Size size = writing::markerBox({0, 0}, items[i].script, type).size();
+      const Strokes strokes = shownStrokes(strokeSet, items[i], type).strokes;
+      centres[i] = findMarkers(strokes, markerCountsOf(items[i], type, strokes), size);
+    }
+  };
+  std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (std::jthread& worker : workers) worker = std::jthread(work);
+  workers.clear();
+  return centres;
 }
 
 Job listJob(const std::vector<Script>& scripts, PlatformType type, const StrokeSet& strokeSet) {
   const std::string file(writing::markerListFile(scripts.front(), type));
   return {"markers/" + file, [file, scripts, type, &strokeSet](Output& output) {
+            std::vector<Item> items;
+            for (const Script script : scripts)
+              std::ranges::copy(itemsOf(script), std::back_inserter(items));
+            const std::vector<std::vector<Vec2>> centres = markersOf(items, type, strokeSet);
             const PlistWriter list;
-            for (const Script script : scripts) {
-              for (const Item item : itemsOf(script))
-                addMarkers(list.root(), item, type, strokeSet);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+              const Vec2 origin = writing::markerBox({0, 0}, items[i].script, type).centre();
+              PlistNode markers = list.root().addArray(writing::markerKey(items[i]));
+              int sequence = 0;
+              for (const Vec2 centre : centres[i]) {
+                PlistNode marker = markers.addDictionary();
+                marker.addString("sequence", std::to_string(++sequence));
+                marker.addString("position", pointText((centre - origin) / 2));
+              }
             }
             output.addFile(file, list.text());
           }};

@@ -1,317 +1,284 @@
 #include "assets/builder/markers/MarkerSearch.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 
-#include "assets/builder/markers/Hands.hpp"
-#include "assets/builder/markers/Tries.hpp"
+#include "assets/builder/markers/Margins.hpp"
+#include "assets/builder/markers/Tolerance.hpp"
 
 namespace tovalune::builder {
 
 namespace {
 
-/// Into how many steps a stroke is cut for its candidates.
-constexpr int kSteps = 16;
+/// The places first tried for a marker: along its stroke every so far, and off it across and up
+/// and down by these shares of the box's half size.
+constexpr float kAlongStep = 16;
+constexpr std::array kAcross{-0.4f, 0.0f, 0.4f};
+constexpr std::array kUpright{-0.75f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f};
 
-constexpr std::array kShifts{-1.0f, -0.66f, -0.33f, 0.0f, 0.33f, 0.66f, 1.0f};
+/// Then the places around it, ever nearer, down to this far.
+constexpr float kNearest = 0.5f;
 
-/// A bent stroke has a marker more than the usual two for each such length.
-constexpr float kLengthPerExtraMarker = 550;
+/// Rounds over all the markers, until none has a better place.
+constexpr int kMostRounds = 8;
 
-// Costs, of which a right try that is refused has 1.
-constexpr float kWrongTryPraised = 1000;
-constexpr float kSteadyHandRefused = 30000;
-constexpr float kInTheGuidesShapeRefused = 3;
-constexpr float kWholeStrokeAstray = 6;  // times the square of the share of the stroke
-constexpr float kEndingEarly = 8;        // times the share of the last stroke left to write
-constexpr float kFullyShifted = 0.3f;
-
-/// How often the best choice so far is upset and improved again, to get out of dead ends. The worse
-/// it is, the longer that goes on.
-constexpr int shakesFor(float cost) { return static_cast<int>(std::min(10 + 2 * cost, 300.0f)); }
-
-/// A place where a marker could stand.
-struct Candidate {
-  Vec2 centre;
-  float along;  ///< 0 at the stroke's start, 1 at its end
-  float shift;  ///< -1..1
-  std::vector<Moments> entries;
+/// Shares of a stroke's length over which its markers start.
+struct Stretch {
+  float from;
+  float to;
 };
 
-/// A marker that is to be placed.
+/// The first start is the plainest. The others are tried only where it leaves a tolerance short
+/// of its goal: a stroke that ends where it began, for one, wants its last marker off its end.
+constexpr std::array<Stretch, 4> kStarts{{{0, 1}, {0, 0.8f}, {0.2f, 1}, {0.1f, 0.9f}}};
+
+/// What the search makes as large as it can.
+enum class Aim { praise, everything };
+
+/// Margins, the smallest first.
+using Sorted = std::vector<float>;
+
+struct Score {
+  Sorted praise;   ///< up to the goal
+  Sorted refusal;  ///< up to the goal
+  Sorted all;
+
+  /// As `findMarkers` says.
+  friend bool operator>(const Score& a, const Score& b) {
+    if (a.praise != b.praise) return isLarger(a.praise, b.praise);
+    if (a.refusal != b.refusal) return isLarger(a.refusal, b.refusal);
+    return isLarger(a.all, b.all);
+  }
+
+  bool reaches(float goal) const {
+    return (praise.empty() || praise.front() >= goal) &&
+           (refusal.empty() || refusal.front() >= goal);
+  }
+
+  static bool isLarger(const Sorted& a, const Sorted& b) {
+    return std::ranges::lexicographical_compare(b, a);
+  }
+};
+
+/// A margin below 0 is none: the constraint fails even on the guide itself.
+Sorted sorted(std::vector<float> margins, float upTo = std::numeric_limits<float>::infinity()) {
+  for (float& margin : margins) margin = std::clamp(margin, 0.0f, upTo);
+  std::ranges::sort(margins);
+  return margins;
+}
+
+/// One marker to be placed.
 struct Slot {
   std::size_t stroke;
-  float along;  ///< where it would stand if nothing spoke against it
+  std::size_t point;  ///< of its stroke, from which it was last moved along it
 };
 
-/// A candidate for each slot.
-using Choice = std::vector<const Candidate*>;
+/// For each wrong way, the refusal by each pair of markers, the earlier first.
+using Pairs = std::vector<std::vector<std::vector<float>>>;
 
-struct Markers {
-  std::vector<Vec2> centres;
-  float cost = 0;
-};
-
-/// For each hand, the moments between which a marker is to be entered.
-struct Window {
-  Moments after;
-  Moments before;
-};
-
-std::vector<Candidate> candidatesOn(const Polyline& stroke, int steps, Size size,
-                                    const Tries& tries) {
-  std::vector<Candidate> candidates;
-  for (int step = 0; step <= steps; ++step) {
-    const float along = static_cast<float>(step) / steps;
-    const Vec2 point = pointAlong(stroke, along * lengthOf(stroke));
-    for (const float shift : kShifts) {
-      const Vec2 centre = point + Vec2{0, shift * kMarkerShift};
-      candidates.push_back({centre, along, shift, tries.entriesInto(Rect::around(centre, size))});
-    }
+/// A wrong way is refused by any of the pairs.
+float refusalOf(const std::vector<std::vector<float>>& pairs) {
+  float refusal = -std::numeric_limits<float>::infinity();
+  for (std::size_t later = 0; later < pairs.size(); ++later) {
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      refusal = std::max(refusal, pairs[earlier][later]);
   }
-  return candidates;
-}
-
-/// How much a refused right try of each hand weighs.
-std::array<float, kHands> refusalWeights() {
-  std::array<float, kHands> weights{};
-  for (std::size_t hand = 0; hand < kHands; ++hand)
-    weights[hand] = hand < kFirstShapingHand ? kInTheGuidesShapeRefused : 1;
-  weights[kSteadyHand] += kSteadyHandRefused;
-  return weights;
-}
-
-const std::array<float, kHands> kRefusalWeights = refusalWeights();
-
-/// For each hand, the moments strictly between which a marker is to be entered for the right try
-/// to pass, and what its refusal weighs: nothing where the other markers refuse it anyway.
-struct RightWindow {
-  Moments after;
-  Moments before;
-  std::array<float, kHands> weights;
-};
-
-/// The right tries that are refused, weighed. A tie is refused: a point in two markers is a later
-/// marker touched too soon.
-float refusedIn(const RightWindow& window, const Moments& entries) {
-  float refused = 0;
-  for (std::size_t hand = 0; hand < kHands; ++hand) {
-    // Without a branch, here and below, the compiler takes many hands at once.
-    const bool late = window.after[hand] < entries[hand];
-    const bool early = entries[hand] < window.before[hand];
-    refused += (late & early) ? 0.0f : window.weights[hand];
-  }
-  return refused;
-}
-
-/// The right tries refused by all the markers together, weighed.
-float refusedBy(const Choice& choice) {
-  std::array<bool, kHands> refused{};
-  Moments previous;
-  previous.fill(-1);
-  for (const Candidate* candidate : choice) {
-    const Moments& entries = candidate->entries[Tries::kRightWay];
-    for (std::size_t hand = 0; hand < kHands; ++hand) {
-      const bool tooSoon = entries[hand] <= previous[hand];
-      const bool missed = entries[hand] == kNever;
-      refused[hand] |= tooSoon | missed;
-    }
-    previous = entries;
-  }
-  float cost = 0;
-  for (std::size_t hand = 0; hand < kHands; ++hand)
-    cost += refused[hand] ? kRefusalWeights[hand] : 0.0f;
-  return cost;
-}
-
-/// The window in which the marker in that slot lets a right try pass.
-RightWindow rightWindowFor(const Choice& choice, std::size_t slot) {
-  RightWindow window{};
-  window.after.fill(-1);
-  window.before.fill(kNever);
-  window.weights = kRefusalWeights;
-  if (slot > 0) window.after = choice[slot - 1]->entries[Tries::kRightWay];
-  if (slot + 1 < choice.size()) window.before = choice[slot + 1]->entries[Tries::kRightWay];
-
-  Moments previous;
-  previous.fill(-1);
-  for (std::size_t other = 0; other < choice.size(); ++other) {
-    if (other == slot) continue;
-    const Moments& entries = choice[other]->entries[Tries::kRightWay];
-    for (std::size_t hand = 0; hand < kHands; ++hand) {
-      const bool tooSoon = entries[hand] <= previous[hand];
-      const bool missed = entries[hand] == kNever;
-      window.weights[hand] = (tooSoon | missed) ? 0.0f : window.weights[hand];
-    }
-    previous = entries;
-  }
-  return window;
-}
-
-/// A tie counts as inside: a stroke that starts on two markers passes both.
-int countInside(const Window& window, const Moments& entries) {
-  int count = 0;
-  for (std::size_t hand = 0; hand < kHands; ++hand) {
-    const bool lateEnough = window.after[hand] <= entries[hand];
-    const bool earlyEnough = entries[hand] <= window.before[hand];
-    count += lateEnough & earlyEnough;
-  }
-  return count;
-}
-
-/// The window in which the marker in that slot would complete a try. It is shut for the hands that
-/// the other markers stop anyway.
-Window windowFor(const Choice& choice, std::size_t slot, std::size_t way) {
-  Window window{};
-  window.before.fill(kNever - 1);
-  if (slot > 0) window.after = choice[slot - 1]->entries[way];
-  if (slot + 1 < choice.size()) window.before = choice[slot + 1]->entries[way];
-
-  Moments previous{};
-  for (std::size_t other = 0; other < choice.size(); ++other) {
-    if (other == slot) continue;
-    const Moments entries = choice[other]->entries[way];
-    for (std::size_t hand = 0; hand < kHands; ++hand) {
-      const bool early = entries[hand] < previous[hand];
-      const bool missed = entries[hand] == kNever;
-      window.before[hand] = (early | missed) ? -1 : window.before[hand];
-    }
-    previous = entries;
-  }
-  return window;
+  return refusal;
 }
 
 class Search {
  public:
-  Search(const ShownStrokes& shown, Size markerSize, int steps) {
-    std::vector<bool> reversible;
-    for (const Polyline& stroke : shown.strokes)
-      reversible.push_back(markerCountOn(stroke, markerSize) > 1);
-    const Tries tries(shown.strokes, shown.unit, reversible, random_);
-    for (std::size_t index = 0; index < shown.strokes.size(); ++index) {
-      const Polyline& stroke = shown.strokes[index];
-      candidates_.push_back(candidatesOn(stroke, steps, markerSize, tries));
-      const int count = markerCountOn(stroke, markerSize);
-      if (count == 1) slots_.push_back({index, 0.5f});
-      for (int i = 0; count > 1 && i < count; ++i) {
-        slots_.push_back({index, static_cast<float>(i) / (count - 1)});
-      }
-    }
-    ways_ = candidates_[0][0].entries.size();
-  }
+  Search(const Strokes& strokes, const std::vector<int>& counts, Size markerSize)
+      : letter_(strokes, counts), size_(markerSize), goal_(toleranceGoal(markerSize)) {}
 
-  Markers run() {
-    Choice best;
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-      best.push_back(&*std::ranges::min_element(
-          candidatesFor(slot), {}, [&](const Candidate& each) { return placeCost(slot, each); }));
-    }
-    improve(best);
-    for (int shake = 0; shake < shakesFor(costOf(best)); ++shake) {
-      Choice choice = shaken(best);
-      improve(choice);
-      if (costOf(choice) < costOf(best)) best = choice;
-    }
-    Markers markers{.cost = costOf(best)};
-    for (const Candidate* candidate : best) markers.centres.push_back(candidate->centre);
-    return markers;
+  std::vector<Vec2> run() {
+    const std::vector<Sight> best = bestPlacing();
+    std::vector<Vec2> centres;
+    centres.reserve(best.size());
+    for (const Sight& sight : best) centres.push_back(sight.box.centre());
+    return centres;
   }
 
  private:
-  const std::vector<Candidate>& candidatesFor(std::size_t slot) const {
-    return candidates_[slots_[slot].stroke];
+  /// The best of the placings found from each start, until one reaches the goal.
+  std::vector<Sight> bestPlacing() {
+    std::vector<Sight> bestSights;
+    Score bestScore;
+    for (const Stretch& stretch : kStarts) {
+      startAlong(stretch);
+      // The right tries first, as they alone would have it; then all of them.
+      aim_ = Aim::praise;
+      improve();
+      aim_ = Aim::everything;
+      settle();
+      improve();
+      if (bestSights.empty() || best_ > bestScore) {
+        bestSights = sights_;
+        bestScore = best_;
+      }
+      if (bestScore.reaches(goal_)) break;
+    }
+    return bestSights;
   }
 
-  /// With the markers of a run of strokes thrown anywhere on their strokes, though still in order.
-  Choice shaken(Choice choice) {
-    const std::size_t first = random_.below(std::ssize(candidates_));
-    const std::size_t last = first + random_.below(3);
-    for (std::size_t slot = 0; slot < choice.size(); ++slot) {
-      const std::size_t stroke = slots_[slot].stroke;
-      if (stroke < first || stroke > last) continue;
-      choice[slot] = &candidatesFor(slot)[random_.below(std::ssize(candidatesFor(slot)))];
-      for (std::size_t i = slot; i > 0 && slots_[i - 1].stroke == stroke; --i) {
-        if (choice[i]->along < choice[i - 1]->along) std::swap(choice[i], choice[i - 1]);
+  /// Each marker on its stroke, a stroke's markers spread evenly over the stretch.
+  void startAlong(const Stretch& stretch) {
+    slots_.clear();
+    sights_.clear();
+    for (std::size_t stroke = 0; stroke < letter_.counts().size(); ++stroke) {
+      const int count = letter_.counts()[stroke];
+      const SeenStroke& seen = letter_.strokes()[stroke];
+      const auto last = static_cast<float>(seen.points.size() - 1);
+      for (int i = 0; i < count; ++i) {
+        const float share =
+            count == 1 ? (stretch.from + stretch.to) / 2
+                       : std::lerp(stretch.from, stretch.to, static_cast<float>(i) / (count - 1));
+        const auto point = static_cast<std::size_t>(share * last);
+        slots_.push_back({stroke, point});
+        sights_.push_back(letter_.sightOf(Rect::around(seen.points[point], size_), stroke, true));
       }
     }
-    return choice;
+    best_ = scoreOf(Margins{Letter::praiseMargins(markers()), {}});
   }
 
-  /// Until no marker has a better place.
-  void improve(Choice& choice) {
-    std::size_t slot = random_.below(std::ssize(choice));
-    for (std::size_t settled = 0; settled < choice.size(); slot = (slot + 1) % choice.size()) {
-      const Candidate* best = bestFor(choice, slot);
-      settled = best == choice[slot] ? settled + 1 : 1;
-      choice[slot] = best;
-    }
-  }
-
-  const Candidate* bestFor(const Choice& choice, std::size_t slot) const {
-    const std::vector<Window> windows = wrongWindows(choice, slot);
-    const RightWindow right = rightWindowFor(choice, slot);
-    const auto ownCost = [&](const Candidate& candidate) {
-      return placeCost(slot, candidate) + refusedIn(right, candidate.entries[Tries::kRightWay]);
-    };
-    const Candidate* best = choice[slot];
-    float lowest = ownCost(*best) + praiseCost(windows, *best);
-    for (const Candidate& candidate : candidatesFor(slot)) {
-      float cost = ownCost(candidate);
-      if (cost < lowest) cost += praiseCost(windows, candidate);
-      if (cost < lowest) {
-        best = &candidate;
-        lowest = cost;
+  /// Works out how the wrong ways meet the markers, the refusals of all the pairs of them, and the
+  /// score.
+  void settle() {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+      sights_[slot] = letter_.sightOf(sights_[slot].box, slots_[slot].stroke);
+    const std::vector<const Sight*> markers = this->markers();
+    pairs_.assign(letter_.ways().size(),
+                  std::vector(markers.size(), std::vector<float>(markers.size())));
+    for (std::size_t way = 1; way < pairs_.size(); ++way) {
+      for (std::size_t later = 0; later < markers.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+          pairs_[way][earlier][later] =
+              Letter::refusalBetween(*markers[earlier], *markers[later], way);
       }
     }
-    return best;
+    best_ = scoreOf(Letter::marginsOf(markers));
   }
 
-  float costOf(const Choice& choice) const {
-    float cost = praiseCost(wrongWindows(choice, 0), *choice[0]) + refusedBy(choice);
-    for (std::size_t slot = 0; slot < choice.size(); ++slot) cost += placeCost(slot, *choice[slot]);
-    return cost;
-  }
-
-  float placeCost(std::size_t slot, const Candidate& candidate) const {
-    const float astray = candidate.along - slots_[slot].along;
-    const float unwritten = slot + 1 == slots_.size() ? 1 - candidate.along : 0;
-    return kWholeStrokeAstray * astray * astray + kEndingEarly * unwritten +
-           kFullyShifted * std::abs(candidate.shift);
-  }
-
-  static float praiseCost(const std::vector<Window>& windows, const Candidate& candidate) {
-    int praised = 0;
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-      praised += countInside(windows[i], candidate.entries[i + 1]);
+  /// Moves one marker after another to a better place, until none has one.
+  void improve() {
+    for (int round = 0; round < kMostRounds; ++round) {
+      bool moved = false;
+      for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+        const bool along = tryAlongStroke(slot);
+        const bool nearby = tryNearby(slot);
+        moved = moved || along || nearby;
+      }
+      if (!moved) break;
     }
-    return kWrongTryPraised * static_cast<float>(praised);
   }
 
-  std::vector<Window> wrongWindows(const Choice& choice, std::size_t slot) const {
-    std::vector<Window> windows;
-    for (std::size_t way = 1; way < ways_; ++way) windows.push_back(windowFor(choice, slot, way));
-    return windows;
+  std::vector<const Sight*> markers() const {
+    std::vector<const Sight*> markers;
+    for (const Sight& sight : sights_) markers.push_back(&sight);
+    return markers;
   }
 
-  SeededRandom random_{1};
-  std::vector<std::vector<Candidate>> candidates_;  // for each stroke
+  Score scoreOf(const Margins& margins) const {
+    if (aim_ == Aim::praise) return {sorted(margins.praise, goal_), {}, sorted(margins.praise)};
+    Sorted all = margins.praise;
+    all.insert(all.end(), margins.refusal.begin(), margins.refusal.end());
+    return {sorted(margins.praise, goal_), sorted(margins.refusal, goal_), sorted(all)};
+  }
+
+  /// Anywhere along its stroke between the stroke's markers before and after it, so that they
+  /// keep their order.
+  bool tryAlongStroke(std::size_t slot) {
+    const std::size_t strokeIndex = slots_[slot].stroke;
+    const SeenStroke& stroke = letter_.strokes()[strokeIndex];
+    const bool firstOnStroke = slot == 0 || slots_[slot - 1].stroke != strokeIndex;
+    const bool lastOnStroke = slot + 1 == slots_.size() || slots_[slot + 1].stroke != strokeIndex;
+    const std::size_t from = firstOnStroke ? 0 : slots_[slot - 1].point;
+    const std::size_t to = lastOnStroke ? stroke.points.size() - 1 : slots_[slot + 1].point;
+    const auto every = static_cast<std::size_t>(kAlongStep / stroke.spacing);
+
+    bool moved = false;
+    for (std::size_t point = from; point <= to; point += every) {
+      for (const float across : kAcross) {
+        for (const float upright : kUpright) {
+          const Vec2 off{across * size_.width / 2, upright * size_.height / 2};
+          if (moveIfBetter(slot, stroke.points[point] + off)) {
+            slots_[slot].point = point;
+            moved = true;
+          }
+        }
+      }
+    }
+    return moved;
+  }
+
+  bool tryNearby(std::size_t slot) {
+    bool moved = false;
+    for (float step = kAlongStep / 2; step >= kNearest; step /= 2) {
+      const Vec2 centre = sights_[slot].box.centre();
+      for (const float across : {-step, 0.0f, step}) {
+        for (const float upright : {-step, 0.0f, step}) {
+          if (across != 0 || upright != 0)
+            moved |= moveIfBetter(slot, centre + Vec2{across, upright});
+        }
+      }
+    }
+    return moved;
+  }
+
+  bool moveIfBetter(std::size_t slot, Vec2 centre) {
+    const Rect box = Rect::around(centre, size_);
+    std::vector<const Sight*> markers = this->markers();
+    // The right way alone costs little, and often rules the place out.
+    Sight right = letter_.sightOf(box, slots_[slot].stroke, true);
+    markers[slot] = &right;
+    Margins margins{Letter::praiseMargins(markers), {}};
+    if (Score::isLarger(best_.praise, sorted(margins.praise, goal_))) return false;
+    if (aim_ == Aim::praise) return takeIfBetter(slot, std::move(right), margins);
+
+    // Of the pairs of markers that refuse a wrong way, only those with this one change.
+    Sight sight = letter_.sightOf(box, slots_[slot].stroke);
+    markers[slot] = &sight;
+    Pairs pairs = pairs_;
+    for (std::size_t way = 1; way < pairs.size(); ++way) {
+      for (std::size_t other = 0; other < markers.size(); ++other) {
+        if (other < slot)
+          pairs[way][other][slot] = Letter::refusalBetween(*markers[other], sight, way);
+        if (other > slot)
+          pairs[way][slot][other] = Letter::refusalBetween(sight, *markers[other], way);
+      }
+      margins.refusal.push_back(refusalOf(pairs[way]));
+    }
+    return takeIfBetter(slot, std::move(sight), margins, std::move(pairs));
+  }
+
+  bool takeIfBetter(std::size_t slot, Sight sight, const Margins& margins,
+                    std::optional<Pairs> pairs = std::nullopt) {
+    Score score = scoreOf(margins);
+    if (!(score > best_)) return false;
+    sights_[slot] = std::move(sight);
+    if (pairs) pairs_ = std::move(*pairs);
+    best_ = std::move(score);
+    return true;
+  }
+
+  Letter letter_;
+  Size size_;
+  float goal_;
   std::vector<Slot> slots_;
-  std::size_t ways_ = 0;
+  std::vector<Sight> sights_;  ///< by slot
+  Pairs pairs_;
+  Score best_;
+  Aim aim_ = Aim::praise;
 };
 
 }  // namespace
 
-std::vector<Vec2> findMarkers(const ShownStrokes& shown, Size markerSize) {
-  return Search(shown, markerSize, kSteps).run().centres;
-}
-
-int markerCountOn(const Polyline& stroke, Size markerSize) {
-  // As small as children write it, and less the sway of the finger.
-  const float smallest = (1 - kChildrensHands.strokeSize) * (1 - kChildrensHands.strokeLength);
-  const Rect bounds = boundsOf({stroke});
-  const auto apart = [&](float side, float box) { return side * smallest - kWobble > box; };
-  if (!apart(bounds.width, markerSize.width) && !apart(bounds.height, markerSize.height)) return 1;
-  if (!isBent(stroke)) return 2;
-  return 2 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker));
+std::vector<Vec2> findMarkers(const Strokes& strokes, const std::vector<int>& counts,
+                              Size markerSize) {
+  return Search(strokes, counts, markerSize).run();
 }
 
 }  // namespace tovalune::builder

@@ -2,24 +2,25 @@
 
 #include <vector>
 
-#include "assets/builder/markers/ShownStrokes.hpp"
+#include "assets/builder/svg/StrokeSet.hpp"
 
 namespace tovalune::builder {
 
-/// How far above or below its stroke a marker's centre may lie.
-inline constexpr float kMarkerShift = 36;
-
-/// The centres, in writing order, of markers of that size that let unsteady writing of the strokes
-/// through and stop writing in a wrong order. All in design units. The same strokes always give the
-/// same markers.
+/// The centres, in writing order, of markers of that size for the strokes, which are in design
+/// units with y upwards, so many on each stroke. The same strokes always give the same markers.
 ///
-/// A try passes exactly when the moments at which it first enters the markers rise in their order.
-/// So those moments are worked out once, for many simulated tries and many places along each
-/// stroke, and then one marker after another is moved to the place that serves it best.
-std::vector<Vec2> findMarkers(const ShownStrokes& shown, Size markerSize);
-
-/// How many markers the stroke carries. A stroke whose box could not hold two markers apart carries
-/// one, so that the way it runs is not checked.
-int markerCountOn(const Polyline& stroke, Size markerSize);
+/// The markers judge each try rightly up to some distance from the guide: each marker has a margin
+/// within which every right try enters it before it touches the next, and each mistake has one
+/// within which every try that makes it is refused. A marker belongs to a stroke, which is to be
+/// the one that enters it, so that a stroke's markers show which way it was written. The markers
+/// stand where the smallest of these margins is the largest it can be, then the next smallest, and
+/// so on, but the right tries come first. So two placings are compared by
+/// 1. their praise margins, up to the goal; if these are level,
+/// 2. their refusal margins, up to the goal; and then
+/// 3. all their margins;
+/// and each time the one whose smallest margin is larger is the better, or if that is level, the
+/// one whose next smallest is, and so on. A margin below nothing counts as nothing.
+std::vector<Vec2> findMarkers(const Strokes& strokes, const std::vector<int>& counts,
+                              Size markerSize);
 
 }  // namespace tovalune::builder

@@ -1,0 +1,209 @@
+#include "assets/builder/markers/Margins.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "assets/builder/markers/Tolerance.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+constexpr float kInfinite = std::numeric_limits<float>::infinity();
+
+/// A smoothed piece has 32 points or more, and its touches are at most the fastest finger's step
+/// apart, so every point of the stroke has one within this along it.
+constexpr float kBetweenSmoothed = kFastestStep / 32 / 2;
+
+/// How far inside the box the point lies, from its nearest edge; less than 0 outside.
+float depthIn(const Rect& box, Vec2 point) {
+  return std::min(std::min(point.x - box.left(), box.right() - point.x),
+                  std::min(point.y - box.bottom(), box.top() - point.y));
+}
+
+float distanceTo(const Rect& box, Vec2 point) {
+  const float across = std::max({box.left() - point.x, 0.0f, point.x - box.right()});
+  const float upright = std::max({box.bottom() - point.y, 0.0f, point.y - box.top()});
+  return std::hypot(across, upright);
+}
+
+/// Whether the tries along a stroke have passed through a box, told the points of the stroke one
+/// after another. A try within d of a stretch of the stroke passes through the box if the stretch
+/// keeps more than d inside the box's height, and begins more than d left of its right edge and
+/// ends more than d right of its left edge: somewhere between, the try is in the box. So too from
+/// right to left, and up or down within its width. A lone point more than d inside every edge is
+/// the shortest such stretch.
+class Passage {
+ public:
+  explicit Passage(const Rect& box) : box_(box) {}
+
+  /// Below which d every try has passed through the box by the point. A judged touch near the
+  /// point lies up to `spread` farther from it than the try's own distance, and one that comes at
+  /// the point up to `endSpread`.
+  float next(Vec2 point, float spread, float endSpread) {
+    const float left = point.x - box_.left() - endSpread;
+    const float right = box_.right() - point.x - endSpread;
+    const float bottom = point.y - box_.bottom() - endSpread;
+    const float top = box_.top() - point.y - endSpread;
+    const float withinHeight = std::min(point.y - box_.bottom(), box_.top() - point.y) - spread;
+    const float withinWidth = std::min(point.x - box_.left(), box_.right() - point.x) - spread;
+    // For each way through, the best stretch that ends here, begun on the near side of the far
+    // edge.
+    fromLeft_ = std::min(withinHeight, std::max(fromLeft_, right));
+    fromRight_ = std::min(withinHeight, std::max(fromRight_, left));
+    fromBelow_ = std::min(withinWidth, std::max(fromBelow_, top));
+    fromAbove_ = std::min(withinWidth, std::max(fromAbove_, bottom));
+    return std::max({std::min(fromLeft_, left), std::min(fromRight_, right),
+                     std::min(fromBelow_, bottom), std::min(fromAbove_, top)});
+  }
+
+ private:
+  Rect box_;
+  float fromLeft_ = -kInfinite;
+  float fromRight_ = -kInfinite;
+  float fromBelow_ = -kInfinite;
+  float fromAbove_ = -kInfinite;
+};
+
+float leastOf(const std::vector<float>& margins) {
+  return margins.empty() ? kInfinite : std::ranges::min(margins);
+}
+
+}  // namespace
+
+std::vector<Way> waysOf(const std::vector<int>& counts) {
+  std::vector<Way> ways{{"right", {}}};
+  for (std::size_t stroke = 0; stroke < counts.size(); ++stroke)
+    ways[0].gestures.push_back({stroke});
+  const std::vector<Gesture> right = ways[0].gestures;
+  const auto add = [&](std::string name) -> std::vector<Gesture>& {
+    return ways.emplace_back(Way{std::move(name), right}).gestures;
+  };
+  for (std::size_t stroke = 0; stroke < counts.size(); ++stroke) {
+    if (counts[stroke] > 1)
+      add(fmt::format("stroke {} reversed", stroke + 1))[stroke].reversed = true;
+    if (counts.size() > 1) {
+      std::vector<Gesture>& without = add(fmt::format("stroke {} left out", stroke + 1));
+      without.erase(without.begin() + static_cast<std::ptrdiff_t>(stroke));
+    }
+    for (std::size_t earlier = 0; earlier < stroke; ++earlier) {
+      std::vector<Gesture>& swapped =
+          add(fmt::format("strokes {} and {} swapped", earlier + 1, stroke + 1));
+      std::swap(swapped[earlier], swapped[stroke]);
+    }
+  }
+  if (!counts.empty() && counts.back() > 1) add("stopped half way").back().share = 0.5f;
+  return ways;
+}
+
+float Margins::praiseTolerance() const { return leastOf(praise); }
+
+float Margins::refusalTolerance() const { return leastOf(refusal); }
+
+Letter::Letter(const Strokes& strokes, std::vector<int> counts)
+    : counts_(std::move(counts)), ways_(waysOf(counts_)) {
+  for (const Polyline& stroke : strokes) strokes_.emplace_back(stroke);
+}
+
+Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, bool rightOnly) const {
+  std::vector<std::vector<float>> touched;  // for each stroke and point
+  for (const SeenStroke& stroke : strokes_) {
+    std::vector<float>& near = touched.emplace_back(stroke.points.size());
+    for (std::size_t i = 0; i < stroke.points.size(); ++i)
+      near[i] = distanceTo(box, stroke.points[i]) - stroke.smoothing[i] - stroke.spacing / 2;
+  }
+
+  Sight sight{box, {}, {}, {}};
+  for (std::size_t way = 0; way < (rightOnly ? 1 : ways_.size()); ++way) {
+    std::vector<float>& wayEntered = sight.entered.emplace_back();
+    std::vector<float>& wayTouched = sight.touched.emplace_back();
+    for (const Gesture& gesture : ways_[way].gestures) {
+      const SeenStroke& stroke = strokes_[gesture.stroke];
+      const bool counts = way != 0 || !ownStroke || gesture.stroke == *ownStroke;
+      const std::size_t points = stroke.points.size();
+      const auto last =
+          static_cast<std::size_t>(std::lround(static_cast<float>(points - 1) * gesture.share));
+      const float judgedUpTo = static_cast<float>(last) * stroke.spacing - unseenEnd(0);
+      Passage passage(box);
+      for (std::size_t step = 0; step <= last; ++step) {
+        const std::size_t i = gesture.reversed ? points - 1 - step : step;
+        const Vec2 point = stroke.points[i];
+        float entered = -kInfinite;
+        const float beforeTheEnd = judgedUpTo - static_cast<float>(step) * stroke.spacing;
+        if (beforeTheEnd >= 0) {
+          entered = passage.next(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
+                                 stroke.smoothing[i] + kBetweenSmoothed);
+          // Only so near the end as the unjudged stretch of a try that far off allows.
+          entered = std::min(entered, beforeTheEnd / kUnseenPerDistance);
+        }
+        // Where the finger comes down and lifts, its own touch is judged, unsmoothed.
+        if (step == 0 || step == last) entered = std::max(entered, depthIn(box, point));
+        wayEntered.push_back(counts ? entered : -kInfinite);
+        wayTouched.push_back(touched[gesture.stroke][i]);
+      }
+    }
+    std::vector<float>& waySettled = sight.settled.emplace_back();
+    if (way == 0) continue;  // only wrong ways are settled
+
+    waySettled.resize(wayEntered.size());
+    float enteredBefore = -kInfinite;
+    for (std::size_t point = 0; point < wayEntered.size(); ++point) {
+      waySettled[point] = enteredBefore;
+      enteredBefore = std::max(enteredBefore, wayEntered[point]);
+    }
+    float untouchedAfter = kInfinite;
+    for (std::size_t point = wayEntered.size(); point-- > 0;) {
+      waySettled[point] = std::max(waySettled[point], untouchedAfter);
+      untouchedAfter = std::min(untouchedAfter, wayTouched[point]);
+    }
+  }
+  return sight;
+}
+
+std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& markers) {
+  std::vector<float> praise(markers.size(), -kInfinite);
+  for (std::size_t marker = 0; marker < markers.size(); ++marker) {
+    const std::vector<float>& entered = markers[marker]->entered[0];
+    if (marker + 1 == markers.size()) {
+      praise[marker] = std::ranges::max(entered);
+      break;
+    }
+    const std::vector<float>& nextTouched = markers[marker + 1]->touched[0];
+    float untouchedSoFar = kInfinite;
+    for (std::size_t point = 0; point < entered.size(); ++point) {
+      untouchedSoFar = std::min(untouchedSoFar, nextTouched[point]);
+      praise[marker] = std::max(praise[marker], std::min(entered[point], untouchedSoFar));
+    }
+  }
+  return praise;
+}
+
+float Letter::refusalBetween(const Sight& earlier, const Sight& later, std::size_t way) {
+  // Wherever the earlier marker may first be touched, the later one has been entered before, or
+  // can't be touched after.
+  const std::vector<float>& touched = earlier.touched[way];
+  const std::vector<float>& settled = later.settled[way];
+  float refusal = kInfinite;
+  for (std::size_t point = 0; point < touched.size(); ++point)
+    refusal = std::min(refusal, std::max(touched[point], settled[point]));
+  return refusal;
+}
+
+Margins Letter::marginsOf(const std::vector<const Sight*>& markers) {
+  Margins margins{praiseMargins(markers), {}};
+  const std::size_t ways = markers.empty() ? 0 : markers[0]->entered.size();
+  for (std::size_t way = 1; way < ways; ++way) {
+    float refusal = -kInfinite;
+    for (std::size_t later = 0; later < markers.size(); ++later) {
+      for (std::size_t earlier = 0; earlier < later; ++earlier)
+        refusal = std::max(refusal, refusalBetween(*markers[earlier], *markers[later], way));
+    }
+    margins.refusal.push_back(refusal);
+  }
+  return margins;
+}
+
+}  // namespace tovalune::builder

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/builder/markers/SeenStroke.hpp"
+#include "assets/builder/svg/StrokeSet.hpp"
+
+namespace tovalune::builder {
+
+/// One touch from down to up: a stroke, or the first `share` of it, either way.
+struct Gesture {
+  std::size_t stroke = 0;
+  bool reversed = false;
+  float share = 1;
+};
+
+/// A way of writing a letter, one gesture after another.
+struct Way {
+  std::string name;
+  std::vector<Gesture> gestures;
+};
+
+/// The right way of writing a letter whose strokes carry so many markers, and then every way that
+/// is one mistake away: two strokes swapped, one left out, one that carries two markers or more
+/// reversed, and the last stopped half way where it carries two.
+std::vector<Way> waysOf(const std::vector<int>& counts);
+
+/// How the ways of writing a letter meet one box, point by point, for tries within d of them.
+struct Sight {
+  Rect box;
+  /// For each way, the right one first, and each of its points in turn: below which d every try
+  /// has had a judged touch in the box by there.
+  std::vector<std::vector<float>> entered;
+  /// Likewise: from which d a try may have a judged touch in the box there.
+  std::vector<std::vector<float>> touched;
+  /// Likewise, for the wrong ways only: below which d every try has had a judged touch in the box
+  /// before there, or can have none after.
+  std::vector<std::vector<float>> settled;
+};
+
+/// For each constraint, the largest d at which it holds for every try within d. Each marker is
+/// entered by every right try, and before it the next marker is touched by none. Each wrong way is
+/// refused by every try: two markers are not first touched in their order.
+struct Margins {
+  std::vector<float> praise;   ///< by marker
+  std::vector<float> refusal;  ///< by wrong way
+
+  float praiseTolerance() const;
+  float refusalTolerance() const;
+};
+
+/// A letter as the stroke-order check sees tries at it.
+class Letter {
+ public:
+  Letter(const Strokes& strokes, std::vector<int> counts);
+
+  const std::vector<SeenStroke>& strokes() const { return strokes_; }
+  const std::vector<int>& counts() const { return counts_; }
+  /// The right way first.
+  const std::vector<Way>& ways() const { return ways_; }
+
+  /// How the ways meet the box. With `rightOnly`, the right way alone, which is enough for
+  /// `praiseMargins`. With `ownStroke`, the right way enters the box only on that stroke.
+  Sight sightOf(const Rect& box, std::optional<std::size_t> ownStroke = std::nullopt,
+                bool rightOnly = false) const;
+
+  /// `markers` in writing order.
+  static std::vector<float> praiseMargins(const std::vector<const Sight*>& markers);
+  static Margins marginsOf(const std::vector<const Sight*>& markers);
+  /// Below which d no try of the wrong way touches the earlier marker first, and the later one
+  /// after it.
+  static float refusalBetween(const Sight& earlier, const Sight& later, std::size_t way);
+
+ private:
+  std::vector<SeenStroke> strokes_;
+  std::vector<int> counts_;
+  std::vector<Way> ways_;
+};
+
+}  // namespace tovalune::builder

@@ -1,0 +1,68 @@
+#include "assets/builder/markers/Tolerance.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/builder/markers/Margins.hpp"
+#include "writing/rules/MarkerList.hpp"
+
+namespace tovalune::builder {
+
+namespace {
+
+/// How far a stroke must stray from its chord to count as a curl.
+constexpr float kBend = 130;
+
+/// A curl has a marker more than the usual two for each such length.
+constexpr float kLengthPerExtraMarker = 550;
+
+bool isCurl(const Polyline& stroke) {
+  const Polyline chord{stroke.front(), stroke.back()};
+  return std::ranges::any_of(stroke, [&](Vec2 point) { return distanceTo(chord, point) > kBend; });
+}
+
+}  // namespace
+
+float toleranceGoal(Size markerSize) { return 0.8f * markerSize.width / 2; }
+
+std::vector<int> markerCounts(const Strokes& strokes, Size markerSize) {
+  const float room = 2 * toleranceGoal(markerSize);
+  std::vector<int> counts;
+  for (const Polyline& stroke : strokes) {
+    const Rect bounds = boundsOf({stroke});
+    const bool long_ =
+        bounds.width > markerSize.width + room || bounds.height > markerSize.height + room;
+    if (!long_) {
+      counts.push_back(1);
+    } else if (!isCurl(stroke)) {
+      counts.push_back(2);
+    } else {
+      counts.push_back(2 + static_cast<int>(std::ceil(lengthOf(stroke) / kLengthPerExtraMarker)));
+    }
+  }
+  return counts;
+}
+
+std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Strokes& strokes) {
+  std::vector<int> counts =
+      markerCounts(strokes, writing::markerBox({0, 0}, item.script, type).size());
+  for (const LoneMarker& lone : kLoneMarkers) {
+    if (lone.item == item && lone.onPhones == (type != Platform1024x768))
+      counts.at(lone.stroke - 1) = 1;
+  }
+  return counts;
+}
+
+Tolerance toleranceOf(const Strokes& strokes, const std::vector<int>& counts,
+                      const std::vector<Rect>& markers) {
+  const Letter letter(strokes, counts);
+  std::vector<Sight> sights;
+  std::vector<const Sight*> inOrder;
+  sights.reserve(markers.size());
+  inOrder.reserve(markers.size());
+  for (const Rect& box : markers) inOrder.push_back(&sights.emplace_back(letter.sightOf(box)));
+  const Margins margins = Letter::marginsOf(inOrder);
+  return {margins.praiseTolerance(), margins.refusalTolerance()};
+}
+
+}  // namespace tovalune::builder
