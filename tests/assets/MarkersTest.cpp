@@ -466,8 +466,17 @@ TEST_P(Markers, LetUnsteadyWritingInTheGuidesShapeThrough) {
   if (kSanitized) GTEST_SKIP() << "the rates are measured in the release build";
   constexpr float kWobble = 20;
   constexpr int kTries = 1500;
+  // What the lists reached before they were placed by measure; ロ on the pad is praised every time
+  // again.
   constexpr double kLeastPercent = 99;
-  constexpr double kMoreSwayThanServed = 90;
+  struct Rate {
+    std::string_view item;
+    PlatformType list;
+    double percent;
+  };
+  // む on the phones is sure to be praised only within 17.2 of the guide, less than this sway: see
+  // `kBelowTheGoal`.
+  constexpr std::array kRates{Rate{"ロ", Platform1024x768, 100}, Rate{"む", Platform1136x640, 90}};
   Child child(kWobble);
   std::multimap<double, std::string> rates;
   for (const Item item : items()) {
@@ -477,13 +486,11 @@ TEST_P(Markers, LetUnsteadyWritingInTheGuidesShapeThrough) {
     for (int i = 0; i < kTries; ++i)
       praised += isPraised(child.write(letter.strokes, right), letter.markers);
     const double percent = 100.0 * praised / kTries;
-    // Its right tries are sure to be praised only within 17.2 of the guide: see `kBelowTheGoal`.
-    const bool shortOfIt = nameOf(item) == "む" && type() != Platform1024x768;
-    EXPECT_GE(percent, shortOfIt ? kMoreSwayThanServed : kLeastPercent) << nameOf(item);
-    // It was, before the lists were made for children's hands.
-    if (nameOf(item) == "ロ" && type() == Platform1024x768) {
-      EXPECT_EQ(praised, kTries);
-    }
+    const auto own = std::ranges::find_if(kRates, [&](const Rate& rate) {
+      return rate.item == nameOf(item) &&
+             (rate.list == Platform1024x768) == (type() == Platform1024x768);
+    });
+    EXPECT_GE(percent, own == kRates.end() ? kLeastPercent : own->percent) << nameOf(item);
     rates.emplace(percent, nameOf(item));
   }
   std::string worst;
@@ -605,8 +612,8 @@ struct BelowTheGoal {
 // up to 7. Its second marker stands between the middle and the unjudged end, and serving the right
 // tries from the goal leaves it 16.5 clear of a try stopped half way.
 const std::vector<BelowTheGoal> kBelowTheGoal{
-    {"ロ", Platform1024x768, 22.3f, 16.4f},
-    {"む", Platform1136x640, 16.7f, 16.4f},
+    {"ロ", Platform1024x768, 22.4f, 16.5f},
+    {"む", Platform1136x640, 17.1f, 16.4f},
 };
 
 TEST_P(MarkerLists, HoldEveryItemToItsGoal) {

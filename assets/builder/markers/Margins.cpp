@@ -1,7 +1,5 @@
 #include "assets/builder/markers/Margins.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,10 +38,10 @@ class Passage {
  public:
   explicit Passage(const Rect& box) : box_(box) {}
 
-  /// Below which d every try has passed through the box by the point. A judged touch near the
-  /// point lies up to `spread` farther from it than the try's own distance, and one that comes at
-  /// the point up to `endSpread`.
-  float next(Vec2 point, float spread, float endSpread) {
+  /// Told the next point: below which d every try has passed through the box by there. A judged
+  /// touch near the point lies up to `spread` farther from it than the try's own distance, and one
+  /// that comes at the point up to `endSpread`.
+  float marginAt(Vec2 point, float spread, float endSpread) {
     const float left = point.x - box_.left() - endSpread;
     const float right = box_.right() - point.x - endSpread;
     const float bottom = point.y - box_.bottom() - endSpread;
@@ -75,27 +73,22 @@ float leastOf(const std::vector<float>& margins) {
 }  // namespace
 
 std::vector<Way> waysOf(const std::vector<int>& counts) {
-  std::vector<Way> ways{{"right", {}}};
-  for (std::size_t stroke = 0; stroke < counts.size(); ++stroke)
-    ways[0].gestures.push_back({stroke});
-  const std::vector<Gesture> right = ways[0].gestures;
-  const auto add = [&](std::string name) -> std::vector<Gesture>& {
-    return ways.emplace_back(Way{std::move(name), right}).gestures;
-  };
+  Way right;
+  for (std::size_t stroke = 0; stroke < counts.size(); ++stroke) right.push_back({stroke});
+  std::vector<Way> ways{right};
+  const auto add = [&]() -> Way& { return ways.emplace_back(right); };
   for (std::size_t stroke = 0; stroke < counts.size(); ++stroke) {
-    if (counts[stroke] > 1)
-      add(fmt::format("stroke {} reversed", stroke + 1))[stroke].reversed = true;
+    if (counts[stroke] > 1) add()[stroke].reversed = true;
     if (counts.size() > 1) {
-      std::vector<Gesture>& without = add(fmt::format("stroke {} left out", stroke + 1));
+      Way& without = add();
       without.erase(without.begin() + static_cast<std::ptrdiff_t>(stroke));
     }
     for (std::size_t earlier = 0; earlier < stroke; ++earlier) {
-      std::vector<Gesture>& swapped =
-          add(fmt::format("strokes {} and {} swapped", earlier + 1, stroke + 1));
+      Way& swapped = add();
       std::swap(swapped[earlier], swapped[stroke]);
     }
   }
-  if (!counts.empty() && counts.back() > 1) add("stopped half way").back().share = 0.5f;
+  if (!counts.empty() && counts.back() > 1) add().back().share = 0.5f;  // stopped half way
   return ways;
 }
 
@@ -108,7 +101,7 @@ Letter::Letter(const Strokes& strokes, std::vector<int> counts)
   for (const Polyline& stroke : strokes) strokes_.emplace_back(stroke);
 }
 
-Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, bool rightOnly) const {
+Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Ways ways) const {
   std::vector<std::vector<float>> touched;  // for each stroke and point
   for (const SeenStroke& stroke : strokes_) {
     std::vector<float>& near = touched.emplace_back(stroke.points.size());
@@ -117,10 +110,10 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
   }
 
   Sight sight{box, {}, {}, {}};
-  for (std::size_t way = 0; way < (rightOnly ? 1 : ways_.size()); ++way) {
+  for (std::size_t way = 0; way < (ways == Ways::rightOnly ? 1 : ways_.size()); ++way) {
     std::vector<float>& wayEntered = sight.entered.emplace_back();
     std::vector<float>& wayTouched = sight.touched.emplace_back();
-    for (const Gesture& gesture : ways_[way].gestures) {
+    for (const Gesture& gesture : ways_[way]) {
       const SeenStroke& stroke = strokes_[gesture.stroke];
       const bool counts = way != 0 || !ownStroke || gesture.stroke == *ownStroke;
       const std::size_t points = stroke.points.size();
@@ -134,8 +127,9 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, boo
         float entered = -kInfinite;
         const float beforeTheEnd = judgedUpTo - static_cast<float>(step) * stroke.spacing;
         if (beforeTheEnd >= 0) {
-          entered = passage.next(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
-                                 stroke.smoothing[i] + kBetweenSmoothed);
+          entered =
+              passage.marginAt(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
+                               stroke.smoothing[i] + kBetweenSmoothed);
           // Only so near the end as the unjudged stretch of a try that far off allows.
           entered = std::min(entered, beforeTheEnd / kUnseenPerDistance);
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "assets/builder/markers/SeenStroke.hpp"
@@ -17,10 +16,7 @@ struct Gesture {
 };
 
 /// A way of writing a letter, one gesture after another.
-struct Way {
-  std::string name;
-  std::vector<Gesture> gestures;
-};
+using Way = std::vector<Gesture>;
 
 /// The right way of writing a letter whose strokes carry so many markers, and then every way that
 /// is one mistake away: two strokes swapped, one left out, one that carries two markers or more
@@ -61,10 +57,13 @@ class Letter {
   /// The right way first.
   const std::vector<Way>& ways() const { return ways_; }
 
-  /// How the ways meet the box. With `rightOnly`, the right way alone, which is enough for
-  /// `praiseMargins`. With `ownStroke`, the right way enters the box only on that stroke.
+  /// Which of the ways a sight follows.
+  enum class Ways { all, rightOnly };
+
+  /// How the ways meet the box. The right way alone is enough for `praiseMargins`. With
+  /// `ownStroke`, the right way enters the box only on that stroke.
   Sight sightOf(const Rect& box, std::optional<std::size_t> ownStroke = std::nullopt,
-                bool rightOnly = false) const;
+                Ways ways = Ways::all) const;
 
   /// `markers` in writing order.
   static std::vector<float> praiseMargins(const std::vector<const Sight*>& markers);

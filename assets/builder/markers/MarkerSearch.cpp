@@ -138,7 +138,8 @@ class Search {
                        : std::lerp(stretch.from, stretch.to, static_cast<float>(i) / (count - 1));
         const auto point = static_cast<std::size_t>(share * last);
         slots_.push_back({stroke, point});
-        sights_.push_back(letter_.sightOf(Rect::around(seen.points[point], size_), stroke, true));
+        sights_.push_back(letter_.sightOf(Rect::around(seen.points[point], size_), stroke,
+                                          Letter::Ways::rightOnly));
       }
     }
     best_ = scoreOf(Margins{Letter::praiseMargins(markers()), {}});
@@ -232,7 +233,7 @@ class Search {
     const Rect box = Rect::around(centre, size_);
     std::vector<const Sight*> markers = this->markers();
     // The right way alone costs little, and often rules the place out.
-    Sight right = letter_.sightOf(box, slots_[slot].stroke, true);
+    Sight right = letter_.sightOf(box, slots_[slot].stroke, Letter::Ways::rightOnly);
     markers[slot] = &right;
     Margins margins{Letter::praiseMargins(markers), {}};
     if (Score::isLarger(best_.praise, sorted(margins.praise, goal_))) return false;

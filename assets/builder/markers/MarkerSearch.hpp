@@ -13,8 +13,8 @@ namespace tovalune::builder {
 /// within which every right try enters it before it touches the next, and each mistake has one
 /// within which every try that makes it is refused. A marker belongs to a stroke, which is to be
 /// the one that enters it, so that a stroke's markers show which way it was written. The markers
-/// stand where the smallest of these margins is the largest it can be, then the next smallest, and
-/// so on, but the right tries come first. So two placings are compared by
+/// stand where the smallest of these margins is as large as the search can make it, then the next
+/// smallest, and so on, but the right tries come first. So two placings are compared by
 /// 1. their praise margins, up to the goal; if these are level,
 /// 2. their refusal margins, up to the goal; and then
 /// 3. all their margins;

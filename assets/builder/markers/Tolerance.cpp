@@ -30,9 +30,9 @@ std::vector<int> markerCounts(const Strokes& strokes, Size markerSize) {
   std::vector<int> counts;
   for (const Polyline& stroke : strokes) {
     const Rect bounds = boundsOf({stroke});
-    const bool long_ =
+    const bool spansFar =
         bounds.width > markerSize.width + room || bounds.height > markerSize.height + room;
-    if (!long_) {
+    if (!spansFar) {
       counts.push_back(1);
     } else if (!isCurl(stroke)) {
       counts.push_back(2);

@@ -44,7 +44,10 @@ std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Str
 /// within d of its strokes when each of its touches lies within d of a point of its stroke's middle
 /// line, those points following the stroke from its start to its end without going back; beyond
 /// that it may sway and change its proportions as it likes. Its touches are judged as the scenes
-/// judge them: smoothed, at any speed up to `kFastestStep`.
+/// judge them: smoothed, at any speed up to `kFastestStep`. The smoothing passes over a touch that
+/// comes within a step and a half of the last one it took; at the end of a stroke the stretch that
+/// such a touch holds back is left unjudged, but elsewhere the touches it takes are held to be no
+/// more than `kFastestStep` apart along the stroke, as they are for a finger that keeps moving.
 struct Tolerance {
   /// Every right try that keeps closer than this is praised.
   float praise = 0;
