@@ -10,24 +10,33 @@
 namespace tovalune::builder {
 
 void runJobs(const Jobs& jobs, Output& output, const Progress& progress) {
+  runOnAllCores(
+      jobs.size(), [&](std::size_t job) { jobs[job].run(output); },
+      [&](std::size_t job) { return jobs[job].name; }, progress);
+}
+
+void runOnAllCores(std::size_t count, const std::function<void(std::size_t)>& task,
+                   const std::function<std::string(std::size_t)>& nameOf,
+                   const Progress& progress) {
   std::mutex mutex;
   std::size_t started = 0;
   std::size_t done = 0;
   std::optional<std::string> firstError;
 
-  const auto takeJob = [&]() -> const Job* {
+  const auto takeTask = [&]() -> std::optional<std::size_t> {
     const std::scoped_lock lock(mutex);
-    return firstError || started == jobs.size() ? nullptr : &jobs[started++];
+    if (firstError || started == count) return std::nullopt;
+    return started++;
   };
   const auto work = [&] {
-    while (const Job* job = takeJob()) {
+    while (const std::optional<std::size_t> number = takeTask()) {
       try {
-        job->run(output);
+        task(*number);
         const std::scoped_lock lock(mutex);
-        if (progress) progress(++done, jobs.size());
+        if (progress) progress(++done, count);
       } catch (const std::exception& error) {
         const std::scoped_lock lock(mutex);
-        if (!firstError) firstError = job->name + ": " + error.what();
+        if (!firstError) firstError = nameOf(*number) + ": " + error.what();
       }
     }
   };

@@ -24,4 +24,11 @@ using Progress = std::function<void(std::size_t done, std::size_t total)>;
 /// from here with the job's name before it.
 void runJobs(const Jobs& jobs, Output& output, const Progress& progress = {});
 
+/// Runs `task` for each of 0 .. count - 1, side by side on all cores, and tells `progress` of each
+/// that is done. Once one has thrown no more are started, and its error is thrown from here with
+/// `nameOf` its number before it.
+void runOnAllCores(std::size_t count, const std::function<void(std::size_t)>& task,
+                   const std::function<std::string(std::size_t)>& nameOf,
+                   const Progress& progress = {});
+
 }  // namespace tovalune::builder

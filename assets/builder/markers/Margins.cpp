@@ -186,17 +186,30 @@ float Letter::refusalBetween(const Sight& earlier, const Sight& later, std::size
   return refusal;
 }
 
+Letter::PairRefusals Letter::pairRefusals(const std::vector<const Sight*>& markers,
+                                          std::size_t way) {
+  PairRefusals pairs(markers.size(), std::vector<float>(markers.size()));
+  for (std::size_t later = 0; later < markers.size(); ++later) {
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      pairs[earlier][later] = refusalBetween(*markers[earlier], *markers[later], way);
+  }
+  return pairs;
+}
+
+float Letter::refusalOf(const PairRefusals& pairs) {
+  float refusal = -kInfinite;
+  for (std::size_t later = 0; later < pairs.size(); ++later) {
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      refusal = std::max(refusal, pairs[earlier][later]);
+  }
+  return refusal;
+}
+
 Margins Letter::marginsOf(const std::vector<const Sight*>& markers) {
   Margins margins{praiseMargins(markers), {}};
   const std::size_t ways = markers.empty() ? 0 : markers[0]->entered.size();
-  for (std::size_t way = 1; way < ways; ++way) {
-    float refusal = -kInfinite;
-    for (std::size_t later = 0; later < markers.size(); ++later) {
-      for (std::size_t earlier = 0; earlier < later; ++earlier)
-        refusal = std::max(refusal, refusalBetween(*markers[earlier], *markers[later], way));
-    }
-    margins.refusal.push_back(refusal);
-  }
+  for (std::size_t way = 1; way < ways; ++way)
+    margins.refusal.push_back(refusalOf(pairRefusals(markers, way)));
   return margins;
 }
 

@@ -72,6 +72,12 @@ class Letter {
   /// after it.
   static float refusalBetween(const Sight& earlier, const Sight& later, std::size_t way);
 
+  /// `refusalBetween` each pair of the markers, by the earlier and then the later.
+  using PairRefusals = std::vector<std::vector<float>>;
+  static PairRefusals pairRefusals(const std::vector<const Sight*>& markers, std::size_t way);
+  /// A wrong way is refused by any of the pairs.
+  static float refusalOf(const PairRefusals& pairs);
+
  private:
   std::vector<SeenStroke> strokes_;
   std::vector<int> counts_;

@@ -1,9 +1,8 @@
 #include "assets/builder/markers/MarkerLists.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
+#include "assets/builder/core/Job.hpp"
 #include "assets/builder/core/Output.hpp"
 #include "assets/builder/core/PlistWriter.hpp"
 #include "assets/builder/markers/MarkerSearch.hpp"
@@ -22,17 +21,14 @@ namespace {
 std::vector<std::vector<Vec2>> markersOf(const std::vector<Item>& items, PlatformType type,
                                          const StrokeSet& strokeSet) {
   std::vector<std::vector<Vec2>> centres(items.size());
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < items.size(); i = next++) {
-      const Size size = writing::markerBox({0, 0}, items[i].script, type).size();
-      const Strokes strokes = shownStrokes(strokeSet, items[i], type).strokes;
-      centres[i] = findMarkers(strokes, markerCountsOf(items[i], type, strokes), size);
-    }
-  };
-  std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
-  for (std::jthread& worker : workers) worker = std::jthread(work);
-  workers.clear();
+  runOnAllCores(
+      items.size(),
+      [&](std::size_t i) {
+        const Size size = writing::markerBox({0, 0}, items[i].script, type).size();
+        const Strokes strokes = shownStrokes(strokeSet, items[i], type).strokes;
+        centres[i] = findMarkers(strokes, markerCountsOf(items[i], type, strokes), size);
+      },
+      [&](std::size_t i) { return writing::markerKey(items[i]); });
   return centres;
 }
 

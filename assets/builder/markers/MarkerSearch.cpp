@@ -76,18 +76,8 @@ struct Slot {
   std::size_t point;  ///< of its stroke, from which it was last moved along it
 };
 
-/// For each wrong way, the refusal by each pair of markers, the earlier first.
-using Pairs = std::vector<std::vector<std::vector<float>>>;
-
-/// A wrong way is refused by any of the pairs.
-float refusalOf(const std::vector<std::vector<float>>& pairs) {
-  float refusal = -std::numeric_limits<float>::infinity();
-  for (std::size_t later = 0; later < pairs.size(); ++later) {
-    for (std::size_t earlier = 0; earlier < later; ++earlier)
-      refusal = std::max(refusal, pairs[earlier][later]);
-  }
-  return refusal;
-}
+/// For each way, the refusal by each pair of markers; nothing for the right way.
+using Pairs = std::vector<Letter::PairRefusals>;
 
 class Search {
  public:
@@ -151,16 +141,13 @@ class Search {
     for (std::size_t slot = 0; slot < slots_.size(); ++slot)
       sights_[slot] = letter_.sightOf(sights_[slot].box, slots_[slot].stroke);
     const std::vector<const Sight*> markers = this->markers();
-    pairs_.assign(letter_.ways().size(),
-                  std::vector(markers.size(), std::vector<float>(markers.size())));
-    for (std::size_t way = 1; way < pairs_.size(); ++way) {
-      for (std::size_t later = 0; later < markers.size(); ++later) {
-        for (std::size_t earlier = 0; earlier < later; ++earlier)
-          pairs_[way][earlier][later] =
-              Letter::refusalBetween(*markers[earlier], *markers[later], way);
-      }
+    Margins margins{Letter::praiseMargins(markers), {}};
+    pairs_.assign(1, {});
+    for (std::size_t way = 1; way < letter_.ways().size(); ++way) {
+      margins.refusal.push_back(
+          Letter::refusalOf(pairs_.emplace_back(Letter::pairRefusals(markers, way))));
     }
-    best_ = scoreOf(Letter::marginsOf(markers));
+    best_ = scoreOf(margins);
   }
 
   /// Moves one marker after another to a better place, until none has one.
@@ -250,7 +237,7 @@ class Search {
         if (other > slot)
           pairs[way][slot][other] = Letter::refusalBetween(sight, *markers[other], way);
       }
-      margins.refusal.push_back(refusalOf(pairs[way]));
+      margins.refusal.push_back(Letter::refusalOf(pairs[way]));
     }
     return takeIfBetter(slot, std::move(sight), margins, std::move(pairs));
   }
