@@ -42,4 +42,11 @@ std::vector<Vec2> StrokeSmoother::calcSmoothPoints() {
   return curve;
 }
 
+// Twice, as at the start, so that the last piece ends at the lift itself.
+std::vector<Vec2> StrokeSmoother::finish(Vec2 lift) {
+  if (lift != lastPoint()) rawPoints_.push_back(lift);
+  rawPoints_.push_back(lift);
+  return calcSmoothPoints();
+}
+
 }  // namespace tovalune

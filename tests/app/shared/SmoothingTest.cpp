@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/shared/Smoothing.hpp"
 
 namespace tovalune::test {
@@ -38,6 +40,21 @@ TEST(Smoothing, EachStretchGoesOnFromTheLastAndRoundsTheCorner) {
   EXPECT_EQ(second.front(), first.back());
   EXPECT_EQ(second[16], (Vec2{35, 5}));
   EXPECT_EQ(second.back(), (Vec2{40, 20}));
+}
+
+// Whatever the ticks have left, and a lift too near the last point to have counted.
+TEST(Smoothing, AFinishedCurveEndsAtTheLift) {
+  StrokeSmoother stroke;
+  stroke.start({0, 0});
+  stroke.add({40, 0});
+  stroke.add({80, 0});
+  ASSERT_EQ(stroke.calcSmoothPoints().back(), (Vec2{60, 0}));
+  EXPECT_FALSE(stroke.add({81, 0}));
+  const std::vector<Vec2> rest = stroke.finish({81, 0});
+  EXPECT_EQ(rest.front(), (Vec2{60, 0}));
+  EXPECT_EQ(rest.back(), (Vec2{81, 0}));
+  EXPECT_TRUE(std::ranges::all_of(rest, [](Vec2 point) { return point.y == 0; }));
+  EXPECT_EQ(stroke.lastPoint(), (Vec2{81, 0}));
 }
 
 }  // namespace
