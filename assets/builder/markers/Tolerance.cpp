@@ -23,6 +23,18 @@ bool isCurl(const Polyline& stroke) {
 
 }  // namespace
 
+float endRoom(float strokeLength) { return std::min(strokeLength / 4, kMostEndRoom); }
+
+Polyline runOn(const Polyline& stroke, float room) {
+  const float whole = lengthOf(stroke);
+  const float over = std::min(kEndDirection, whole);
+  const auto onBy = [room](Vec2 way) { return way * (room / std::max(length(way), 1e-6f)); };
+  Polyline longer{stroke.front() - onBy(pointAlong(stroke, over) - stroke.front())};
+  longer.insert(longer.end(), stroke.begin(), stroke.end());
+  longer.push_back(stroke.back() + onBy(stroke.back() - pointAlong(stroke, whole - over)));
+  return longer;
+}
+
 float toleranceGoal(Size markerSize) { return 0.8f * markerSize.width / 2; }
 
 std::vector<int> markerCounts(const Strokes& strokes, Size markerSize) {

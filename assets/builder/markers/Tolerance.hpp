@@ -13,6 +13,17 @@ namespace tovalune::builder {
 /// to the next: at 60 touches a second, 1200 design units a second.
 inline constexpr float kFastestStep = 20;
 
+/// How much of each end of a stroke a right try may leave unwritten, or run on past: a quarter of
+/// the stroke, and never more than this. Children start a stroke a little late and lift a little
+/// early, and now and then run on.
+inline constexpr float kMostEndRoom = 30;
+float endRoom(float strokeLength);
+
+/// The stroke run on at both ends by `room`, straight on the way it goes there: over its last
+/// `kEndDirection` units at each end.
+inline constexpr float kEndDirection = 5;
+Polyline runOn(const Polyline& stroke, float room);
+
 /// How far from the guide a list's markers are meant to judge every try rightly: 0.8 of a box's
 /// half width.
 float toleranceGoal(Size markerSize);
@@ -49,8 +60,12 @@ std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Str
 /// such a touch holds back is left unjudged, but elsewhere the touches it takes are held to be no
 /// more than `kFastestStep` apart along the stroke, as they are for a finger that keeps moving.
 struct Tolerance {
-  /// Every right try that keeps closer than this is praised.
+  /// Every right try that keeps closer than this is praised, whether it writes a stroke whole or
+  /// begins it anywhere on its first `endRoom` and ends it anywhere on its last.
   float praise = 0;
+  /// Likewise when each stroke may also begin up to `endRoom` before its start and end as far past
+  /// its end, on `runOn`.
+  float praiseRunningOn = 0;
   /// Every wrong try that keeps closer than this is refused: two strokes swapped, one left out, one
   /// that carries two markers or more reversed, or the last stopped half way where it carries two.
   float refusal = 0;
