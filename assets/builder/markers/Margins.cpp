@@ -96,53 +96,74 @@ float Margins::praiseTolerance() const { return leastOf(praise); }
 
 float Margins::refusalTolerance() const { return leastOf(refusal); }
 
+float Margins::runningOnTolerance() const { return leastOf(runningOn); }
+
 Letter::Letter(const Strokes& strokes, std::vector<int> counts)
     : counts_(std::move(counts)), ways_(waysOf(counts_)) {
-  for (const Polyline& stroke : strokes) strokes_.emplace_back(stroke);
+  for (const Polyline& stroke : strokes) {
+    strokes_.emplace_back(stroke);
+    runningOn_.emplace_back(stroke, Ends::runningOn);
+  }
 }
 
-Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Ways ways) const {
+const std::vector<SeenStroke>& Letter::strokes(Ends ends) const {
+  return ends == Ends::runningOn ? runningOn_ : strokes_;
+}
+
+Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Ways ways,
+                      Ends ends) const {
+  const std::vector<SeenStroke>& strokes = this->strokes(ends);
   std::vector<std::vector<float>> touched;  // for each stroke and point
-  for (const SeenStroke& stroke : strokes_) {
+  for (const SeenStroke& stroke : strokes) {
     std::vector<float>& near = touched.emplace_back(stroke.points.size());
     for (std::size_t i = 0; i < stroke.points.size(); ++i)
       near[i] = distanceTo(box, stroke.points[i]) - stroke.smoothing[i] - stroke.spacing / 2;
   }
+  const auto enteredAt = [&box](Passage& passage, const SeenStroke& stroke, std::size_t i) {
+    return passage.marginAt(stroke.points[i],
+                            stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
+                            stroke.smoothing[i] + kBetweenSmoothed);
+  };
 
-  Sight sight{box, {}, {}, {}};
-  for (std::size_t way = 0; way < (ways == Ways::rightOnly ? 1 : ways_.size()); ++way) {
+  // The right way, each stroke from its latest start: what a try passes through from there on is
+  // what every right try passes through. Where it may come down or lift, its own touch is judged,
+  // unsmoothed.
+  Sight sight{box, {{}}, {{}}, {{}}, {}};
+  for (std::size_t index = 0; index < strokes.size(); ++index) {
+    const SeenStroke& stroke = strokes[index];
+    const bool counts = !ownStroke || index == *ownStroke;
+    Passage passage(box);
+    for (std::size_t i = 0; i < stroke.points.size(); ++i) {
+      const bool fromTheLatestStart = counts && i >= stroke.lastStart;
+      const bool downOrUp = counts && (i <= stroke.lastStart || i >= stroke.firstEnd);
+      sight.entered[0].push_back(fromTheLatestStart ? enteredAt(passage, stroke, i) : -kInfinite);
+      sight.downOrUp.push_back(downOrUp ? depthIn(box, stroke.points[i]) : -kInfinite);
+      sight.touched[0].push_back(touched[index][i]);
+    }
+  }
+  if (ways == Ways::rightOnly || ends == Ends::runningOn) return sight;
+
+  // The wrong ways, with whole strokes.
+  for (std::size_t way = 1; way < ways_.size(); ++way) {
     std::vector<float>& wayEntered = sight.entered.emplace_back();
     std::vector<float>& wayTouched = sight.touched.emplace_back();
     for (const Gesture& gesture : ways_[way]) {
-      const SeenStroke& stroke = strokes_[gesture.stroke];
-      const bool counts = way != 0 || !ownStroke || gesture.stroke == *ownStroke;
+      const SeenStroke& stroke = strokes[gesture.stroke];
       const std::size_t points = stroke.points.size();
       const auto last =
           static_cast<std::size_t>(std::lround(static_cast<float>(points - 1) * gesture.share));
-      const float judgedUpTo = static_cast<float>(last) * stroke.spacing - unseenEnd(0);
       Passage passage(box);
       for (std::size_t step = 0; step <= last; ++step) {
         const std::size_t i = gesture.reversed ? points - 1 - step : step;
-        const Vec2 point = stroke.points[i];
-        float entered = -kInfinite;
-        const float beforeTheEnd = judgedUpTo - static_cast<float>(step) * stroke.spacing;
-        if (beforeTheEnd >= 0) {
-          entered =
-              passage.marginAt(point, stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
-                               stroke.smoothing[i] + kBetweenSmoothed);
-          // Only so near the end as the unjudged stretch of a try that far off allows.
-          entered = std::min(entered, beforeTheEnd / kUnseenPerDistance);
-        }
+        float entered = enteredAt(passage, stroke, i);
         // Where the finger comes down and lifts, its own touch is judged, unsmoothed.
-        if (step == 0 || step == last) entered = std::max(entered, depthIn(box, point));
-        wayEntered.push_back(counts ? entered : -kInfinite);
+        if (step == 0 || step == last) entered = std::max(entered, depthIn(box, stroke.points[i]));
+        wayEntered.push_back(entered);
         wayTouched.push_back(touched[gesture.stroke][i]);
       }
     }
-    std::vector<float>& waySettled = sight.settled.emplace_back();
-    if (way == 0) continue;  // only wrong ways are settled
 
-    waySettled.resize(wayEntered.size());
+    std::vector<float>& waySettled = sight.settled.emplace_back(wayEntered.size());
     float enteredBefore = -kInfinite;
     for (std::size_t point = 0; point < wayEntered.size(); ++point) {
       waySettled[point] = enteredBefore;
@@ -157,20 +178,33 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Way
   return sight;
 }
 
-std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& markers) {
-  std::vector<float> praise(markers.size(), -kInfinite);
+// Every right try has entered the marker by the end of a stroke if it has for each way of ending
+// it: by a touch down that came no later than this, by a stretch passed through from the stroke's
+// latest start, or by its lift; and before any of these it has touched nothing of the next marker.
+std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& markers,
+                                         Ends ends) const {
+  const std::vector<SeenStroke>& strokes = this->strokes(ends);
+  std::vector<float> praise;
   for (std::size_t marker = 0; marker < markers.size(); ++marker) {
-    const std::vector<float>& entered = markers[marker]->entered[0];
-    if (marker + 1 == markers.size()) {
-      praise[marker] = std::ranges::max(entered);
-      break;
-    }
-    const std::vector<float>& nextTouched = markers[marker + 1]->touched[0];
+    const Sight& sight = *markers[marker];
+    const Sight* next = marker + 1 < markers.size() ? markers[marker + 1] : nullptr;
     float untouchedSoFar = kInfinite;
-    for (std::size_t point = 0; point < entered.size(); ++point) {
-      untouchedSoFar = std::min(untouchedSoFar, nextTouched[point]);
-      praise[marker] = std::max(praise[marker], std::min(entered[point], untouchedSoFar));
+    float entered = -kInfinite;  // by every right try, by the end of the last stroke
+    std::size_t point = 0;
+    for (const SeenStroke& stroke : strokes) {
+      float byAnyStart = kInfinite;
+      float passedThrough = -kInfinite;
+      float byAnyEnd = kInfinite;
+      for (std::size_t i = 0; i < stroke.points.size(); ++i, ++point) {
+        if (next) untouchedSoFar = std::min(untouchedSoFar, next->touched[0][point]);
+        const float downOrUp = std::min(sight.downOrUp[point], untouchedSoFar);
+        if (i <= stroke.lastStart) byAnyStart = std::min(byAnyStart, downOrUp);
+        passedThrough = std::max(passedThrough, std::min(sight.entered[0][point], untouchedSoFar));
+        if (i >= stroke.firstEnd) byAnyEnd = std::min(byAnyEnd, std::max(passedThrough, downOrUp));
+      }
+      entered = std::max({entered, byAnyStart, byAnyEnd});
     }
+    praise.push_back(entered);
   }
   return praise;
 }
@@ -205,7 +239,7 @@ float Letter::refusalOf(const PairRefusals& pairs) {
   return refusal;
 }
 
-Margins Letter::marginsOf(const std::vector<const Sight*>& markers) {
+Margins Letter::marginsOf(const std::vector<const Sight*>& markers) const {
   Margins margins{praiseMargins(markers), {}};
   const std::size_t ways = markers.empty() ? 0 : markers[0]->entered.size();
   for (std::size_t way = 1; way < ways; ++way)

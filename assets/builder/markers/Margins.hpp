@@ -34,17 +34,23 @@ struct Sight {
   /// Likewise, for the wrong ways only: below which d every try has had a judged touch in the box
   /// before there, or can have none after.
   std::vector<std::vector<float>> settled;
+  /// For the right way, which writes each stroke from its latest start in `entered`, and each of
+  /// its points: below which d a try that comes down or lifts there does so in the box. Nothing
+  /// where it can't.
+  std::vector<float> downOrUp;
 };
 
 /// For each constraint, the largest d at which it holds for every try within d. Each marker is
 /// entered by every right try, and before it the next marker is touched by none. Each wrong way is
 /// refused by every try: two markers are not first touched in their order.
 struct Margins {
-  std::vector<float> praise;   ///< by marker
-  std::vector<float> refusal;  ///< by wrong way
+  std::vector<float> praise;     ///< by marker
+  std::vector<float> refusal;    ///< by wrong way
+  std::vector<float> runningOn;  ///< by marker, the praise of right tries that may run on
 
   float praiseTolerance() const;
   float refusalTolerance() const;
+  float runningOnTolerance() const;
 };
 
 /// A letter as the stroke-order check sees tries at it.
@@ -52,7 +58,7 @@ class Letter {
  public:
   Letter(const Strokes& strokes, std::vector<int> counts);
 
-  const std::vector<SeenStroke>& strokes() const { return strokes_; }
+  const std::vector<SeenStroke>& strokes(Ends ends = Ends::withinRoom) const;
   const std::vector<int>& counts() const { return counts_; }
   /// The right way first.
   const std::vector<Way>& ways() const { return ways_; }
@@ -61,13 +67,15 @@ class Letter {
   enum class Ways { all, rightOnly };
 
   /// How the ways meet the box. The right way alone is enough for `praiseMargins`. With
-  /// `ownStroke`, the right way enters the box only on that stroke.
+  /// `ownStroke`, the right way enters the box only on that stroke. With `Ends::runningOn`, the
+  /// sight is of the right way alone, running on.
   Sight sightOf(const Rect& box, std::optional<std::size_t> ownStroke = std::nullopt,
-                Ways ways = Ways::all) const;
+                Ways ways = Ways::all, Ends ends = Ends::withinRoom) const;
 
-  /// `markers` in writing order.
-  static std::vector<float> praiseMargins(const std::vector<const Sight*>& markers);
-  static Margins marginsOf(const std::vector<const Sight*>& markers);
+  /// `markers` in writing order, their sights taken with the same `ends`.
+  std::vector<float> praiseMargins(const std::vector<const Sight*>& markers,
+                                   Ends ends = Ends::withinRoom) const;
+  Margins marginsOf(const std::vector<const Sight*>& markers) const;
   /// Below which d no try of the wrong way touches the earlier marker first, and the later one
   /// after it.
   static float refusalBetween(const Sight& earlier, const Sight& later, std::size_t way);
@@ -80,6 +88,7 @@ class Letter {
 
  private:
   std::vector<SeenStroke> strokes_;
+  std::vector<SeenStroke> runningOn_;
   std::vector<int> counts_;
   std::vector<Way> ways_;
 };

@@ -42,14 +42,16 @@ enum class Aim { praise, everything };
 using Sorted = std::vector<float>;
 
 struct Score {
-  Sorted praise;   ///< up to the goal
-  Sorted refusal;  ///< up to the goal
+  Sorted praise;     ///< up to the goal
+  Sorted refusal;    ///< up to the goal
+  Sorted runningOn;  ///< up to the goal
   Sorted all;
 
   /// As `findMarkers` says.
   friend bool operator>(const Score& a, const Score& b) {
     if (a.praise != b.praise) return isLarger(a.praise, b.praise);
     if (a.refusal != b.refusal) return isLarger(a.refusal, b.refusal);
+    if (a.runningOn != b.runningOn) return isLarger(a.runningOn, b.runningOn);
     return isLarger(a.all, b.all);
   }
 
@@ -132,16 +134,20 @@ class Search {
                                           Letter::Ways::rightOnly));
       }
     }
-    best_ = scoreOf(Margins{Letter::praiseMargins(markers()), {}});
+    best_ = scoreOf(Margins{letter_.praiseMargins(markers()), {}, {}});
   }
 
   /// Works out how the wrong ways meet the markers, the refusals of all the pairs of them, and the
   /// score.
   void settle() {
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+    runningOn_.clear();
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
       sights_[slot] = letter_.sightOf(sights_[slot].box, slots_[slot].stroke);
+      runningOn_.push_back(runningOnSight(sights_[slot].box, slot));
+    }
     const std::vector<const Sight*> markers = this->markers();
-    Margins margins{Letter::praiseMargins(markers), {}};
+    Margins margins{letter_.praiseMargins(markers), {},
+                    letter_.praiseMargins(pointers(runningOn_), Ends::runningOn)};
     pairs_.assign(1, {});
     for (std::size_t way = 1; way < letter_.ways().size(); ++way) {
       margins.refusal.push_back(
@@ -163,17 +169,23 @@ class Search {
     }
   }
 
-  std::vector<const Sight*> markers() const {
+  static std::vector<const Sight*> pointers(const std::vector<Sight>& sights) {
     std::vector<const Sight*> markers;
-    for (const Sight& sight : sights_) markers.push_back(&sight);
+    for (const Sight& sight : sights) markers.push_back(&sight);
     return markers;
+  }
+  std::vector<const Sight*> markers() const { return pointers(sights_); }
+
+  Sight runningOnSight(const Rect& box, std::size_t slot) const {
+    return letter_.sightOf(box, slots_[slot].stroke, Letter::Ways::rightOnly, Ends::runningOn);
   }
 
   Score scoreOf(const Margins& margins) const {
-    if (aim_ == Aim::praise) return {sorted(margins.praise, goal_), {}, sorted(margins.praise)};
+    if (aim_ == Aim::praise) return {sorted(margins.praise, goal_), {}, {}, sorted(margins.praise)};
     Sorted all = margins.praise;
     all.insert(all.end(), margins.refusal.begin(), margins.refusal.end());
-    return {sorted(margins.praise, goal_), sorted(margins.refusal, goal_), sorted(all)};
+    return {sorted(margins.praise, goal_), sorted(margins.refusal, goal_),
+            sorted(margins.runningOn, goal_), sorted(all)};
   }
 
   /// Anywhere along its stroke between the stroke's markers before and after it, so that they
@@ -222,7 +234,7 @@ class Search {
     // The right way alone costs little, and often rules the place out.
     Sight right = letter_.sightOf(box, slots_[slot].stroke, Letter::Ways::rightOnly);
     markers[slot] = &right;
-    Margins margins{Letter::praiseMargins(markers), {}};
+    Margins margins{letter_.praiseMargins(markers), {}, {}};
     if (Score::isLarger(best_.praise, sorted(margins.praise, goal_))) return false;
     if (aim_ == Aim::praise) return takeIfBetter(slot, std::move(right), margins);
 
@@ -239,7 +251,13 @@ class Search {
       }
       margins.refusal.push_back(Letter::refusalOf(pairs[way]));
     }
-    return takeIfBetter(slot, std::move(sight), margins, std::move(pairs));
+    std::vector<const Sight*> runningOn = pointers(runningOn_);
+    Sight runningOnHere = runningOnSight(box, slot);
+    runningOn[slot] = &runningOnHere;
+    margins.runningOn = letter_.praiseMargins(runningOn, Ends::runningOn);
+    if (!takeIfBetter(slot, std::move(sight), margins, std::move(pairs))) return false;
+    runningOn_[slot] = std::move(runningOnHere);
+    return true;
   }
 
   bool takeIfBetter(std::size_t slot, Sight sight, const Margins& margins,
@@ -256,7 +274,8 @@ class Search {
   Size size_;
   float goal_;
   std::vector<Slot> slots_;
-  std::vector<Sight> sights_;  ///< by slot
+  std::vector<Sight> sights_;     ///< by slot
+  std::vector<Sight> runningOn_;  ///< by slot, once the wrong ways are settled
   Pairs pairs_;
   Score best_;
   Aim aim_ = Aim::praise;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared/Smoothing.hpp"
 #include "assets/builder/markers/Tolerance.hpp"
 
 namespace tovalune::builder {
@@ -24,15 +23,18 @@ constexpr int kNear = 2;
 
 }  // namespace
 
-float unseenEnd(float distance) {
-  return 2.5f * kFastestStep + kUnseenPerDistance * (distance + StrokeSmoother::kMinPointStep);
-}
-
-SeenStroke::SeenStroke(const Polyline& stroke)
-    : points(stretchOf(stroke, 0, lengthOf(stroke), kSpacing)) {
+SeenStroke::SeenStroke(const Polyline& stroke, Ends ends) {
+  const float room = endRoom(lengthOf(stroke));
+  const Polyline written = ends == Ends::runningOn ? runOn(stroke, room) : stroke;
+  points = stretchOf(written, 0, lengthOf(written), kSpacing);
   const auto last = static_cast<int>(points.size()) - 1;
-  spacing = lengthOf(stroke) / static_cast<float>(last);
+  spacing = lengthOf(written) / static_cast<float>(last);
   const float whole = length();
+  // The latest start, and the earliest lift, each on the side of the nearest point that sees less.
+  const float slack = ends == Ends::runningOn ? 2 * room : room;
+  lastStart = static_cast<std::size_t>(std::ceil(slack / spacing));
+  firstEnd = static_cast<std::size_t>(std::floor((whole - slack) / spacing));
+
   const auto at = [&](float along) {
     const float index = std::clamp(along / spacing, 0.0f, static_cast<float>(last));
     const int before = std::min(static_cast<int>(index), last - 1);

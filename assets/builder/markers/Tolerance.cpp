@@ -69,12 +69,24 @@ Tolerance toleranceOf(const Strokes& strokes, const std::vector<int>& counts,
                       const std::vector<Rect>& markers) {
   const Letter letter(strokes, counts);
   std::vector<Sight> sights;
-  std::vector<const Sight*> inOrder;
+  std::vector<Sight> runningOn;
   sights.reserve(markers.size());
-  inOrder.reserve(markers.size());
-  for (const Rect& box : markers) inOrder.push_back(&sights.emplace_back(letter.sightOf(box)));
-  const Margins margins = Letter::marginsOf(inOrder);
-  return {margins.praiseTolerance(), margins.refusalTolerance()};
+  runningOn.reserve(markers.size());
+  for (const Rect& box : markers) {
+    sights.push_back(letter.sightOf(box));
+    runningOn.push_back(letter.sightOf(box, std::nullopt, Letter::Ways::rightOnly, Ends::runningOn));
+  }
+  const auto inOrder = [](const std::vector<Sight>& all) {
+    std::vector<const Sight*> pointers;
+    for (const Sight& sight : all) pointers.push_back(&sight);
+    return pointers;
+  };
+  Margins margins = letter.marginsOf(inOrder(sights));
+  margins.runningOn = letter.praiseMargins(inOrder(runningOn), Ends::runningOn);
+  // The tries that may run on include those that don't.
+  return {.praise = margins.praiseTolerance(),
+          .praiseRunningOn = std::min(margins.praiseTolerance(), margins.runningOnTolerance()),
+          .refusal = margins.refusalTolerance()};
 }
 
 }  // namespace tovalune::builder
