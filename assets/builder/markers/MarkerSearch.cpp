@@ -32,7 +32,7 @@ struct Stretch {
 };
 
 /// The first start is the plainest. The others are tried only where it leaves a tolerance short
-/// of its goal: a stroke that ends where it began, for one, wants its last marker off its end.
+/// of its goal: a stroke that ends where it began, for one, wants its last marker well short of its end.
 constexpr std::array<Stretch, 4> kStarts{{{0, 1}, {0, 0.8f}, {0.2f, 1}, {0.1f, 0.9f}}};
 
 /// What the search makes as large as it can.

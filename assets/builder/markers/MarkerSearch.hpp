@@ -16,8 +16,10 @@ namespace tovalune::builder {
 /// stand where the smallest of these margins is as large as the search can make it, then the next
 /// smallest, and so on, but the right tries come first. So two placings are compared by
 /// 1. their praise margins, up to the goal; if these are level,
-/// 2. their refusal margins, up to the goal; and then
-/// 3. all their margins;
+/// 2. their refusal margins, up to the goal; then
+/// 3. the praise margins of right tries that may also run on past the strokes' ends, up to the
+///    goal; and then
+/// 4. all their praise and refusal margins;
 /// and each time the one whose smallest margin is larger is the better, or if that is level, the
 /// one whose next smallest is, and so on. A margin below nothing counts as nothing.
 std::vector<Vec2> findMarkers(const Strokes& strokes, const std::vector<int>& counts,

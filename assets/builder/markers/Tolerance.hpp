@@ -41,9 +41,9 @@ struct LoneMarker {
 };
 
 /// タ's third stroke on the phones spans 78 across, 2.4 more than a box and twice the goal. But it
-/// is 114 long, and begins and ends on the second stroke. A second marker on it would have to be
-/// passed before the stretch that may go unjudged at its end, and clear of the second stroke; with
-/// two, a right try is sure to be praised only within 12.6 of the guide.
+/// is 114 long: a right try may lift 85 along it, and one stopped half way lifts at 57. With a
+/// second marker, no placing tells the two apart even on the guide itself; with one, a try stopped
+/// half way is no mistake.
 inline constexpr std::array kLoneMarkers{
     LoneMarker{{writing::Script::katakana, 16}, true, 3},
 };
@@ -53,12 +53,13 @@ std::vector<int> markerCountsOf(writing::Item item, PlatformType type, const Str
 
 /// The distances from the guide within which the markers judge every try rightly. A try keeps
 /// within d of its strokes when each of its touches lies within d of a point of its stroke's middle
-/// line, those points following the stroke from its start to its end without going back; beyond
+/// line, those points following the stroke without going back: for a right try, from anywhere on
+/// the stroke's first `endRoom` to anywhere on its last; for a wrong one, whole strokes. Beyond
 /// that it may sway and change its proportions as it likes. Its touches are judged as the scenes
-/// judge them: smoothed, at any speed up to `kFastestStep`. The smoothing passes over a touch that
-/// comes within a step and a half of the last one it took; at the end of a stroke the stretch that
-/// such a touch holds back is left unjudged, but elsewhere the touches it takes are held to be no
-/// more than `kFastestStep` apart along the stroke, as they are for a finger that keeps moving.
+/// judge them: smoothed, at any speed up to `kFastestStep`, and all of them, up to the lift. The
+/// smoothing passes over a touch that comes within a step and a half of the last one it took; the
+/// touches it takes are held to be no more than `kFastestStep` apart along the stroke, as they are
+/// for a finger that keeps moving.
 struct Tolerance {
   /// Every right try that keeps closer than this is praised, whether it writes a stroke whole or
   /// begins it anywhere on its first `endRoom` and ends it anywhere on its last.
