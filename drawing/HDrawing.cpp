@@ -72,7 +72,7 @@ void HDrawing::touchMoved(const Touch& touch) {
 
 void HDrawing::touchEnded(const Touch& touch) {
   camera_.endHold();
-  painter_.endStroke();
+  painter_.liftStroke(touch.point);
   if (const std::optional<int> tapped = list_.touchEnd(touch.point)) setDrawingMode(*tapped);
 }
 

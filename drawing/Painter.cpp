@@ -65,6 +65,11 @@ void Painter::continueStroke(Vec2 point) {
   smoother_.add(point);
 }
 
+void Painter::liftStroke(Vec2 point) {
+  if (tick_.pending()) drawDots(smoother_.finish(point));
+  endStroke();
+}
+
 void Painter::endStroke() {
   if (!tick_.pending()) return;
   trail_.cancel();
@@ -97,8 +102,10 @@ void Painter::lay(const std::optional<Stamp>& stamp) {
   if (stamp) canvases_.lay(selection_.tool(), *stamp);
 }
 
-void Painter::drawsch() {
-  lay(stroke_->drawDots(paint(), smoother_.calcSmoothPoints(), randomSource()));
+void Painter::drawsch() { drawDots(smoother_.calcSmoothPoints()); }
+
+void Painter::drawDots(std::span<const Vec2> curve) {
+  lay(stroke_->drawDots(paint(), curve, randomSource()));
 }
 
 void Painter::setParticle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "app/shared/Smoothing.hpp"
 #include "drawing/Canvases.hpp"
@@ -26,7 +27,10 @@ class Painter {
   /// False on a line, outside the canvas, and while the stroke before is still to be merged.
   bool startStroke(Vec2 point);
   void continueStroke(Vec2 point);
-  /// The finger has gone. A crayon stroke is merged a moment later.
+  /// The finger has lifted there: the stroke is painted up to that point, and ends.
+  void liftStroke(Vec2 point);
+  /// The finger has gone, and the stroke stays as the last tick left it. A crayon stroke is merged
+  /// a moment later.
   void endStroke();
   /// Ends the stroke, if there is one, and leaves all its paint in the painting at once.
   void finishStroke();
@@ -36,6 +40,8 @@ class Painter {
   int regionAt(Vec2 point) const;
   void lay(const std::optional<Stamp>& stamp);
 
+  /// Stamps a stretch of the curve with the tool: a tick's, or the rest of it at the lift.
+  void drawDots(std::span<const Vec2> curve);
   void drawsch();                 // stamps what the finger has covered since the last tick
   void setParticle();             // one puff of the sparkle trail
   void makeBackAndRenderClear();  // the crayon's merge

@@ -100,8 +100,13 @@ void WritingScene::touchMoved(const Touch& touch) {
   if (takesStrokes()) canvas_.extendStroke(touch.point);
 }
 
+// The lift is taken as the moves are, and the stroke is judged up to it before the release is.
 void WritingScene::touchEnded(const Touch& touch) {
-  canvas_.endStroke();
+  if (takesStrokes()) {
+    canvas_.liftStroke(touch.point);
+  } else {
+    canvas_.endStroke();
+  }
   if (review_.reviewPopupShown()) return;
   if (crayonPanelOpen()) return crayonPanel_->pick(touch.point);
   if (writeEnabled_) return testRelease(touch.point);

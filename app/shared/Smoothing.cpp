@@ -44,6 +44,7 @@ std::vector<Vec2> StrokeSmoother::calcSmoothPoints() {
 
 // Twice, as at the start, so that the last piece ends at the lift itself.
 std::vector<Vec2> StrokeSmoother::finish(Vec2 lift) {
+  if (std::ranges::all_of(rawPoints_, [lift](Vec2 point) { return point == lift; })) return {};
   if (lift != lastPoint()) rawPoints_.push_back(lift);
   rawPoints_.push_back(lift);
   return calcSmoothPoints();

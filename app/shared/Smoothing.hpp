@@ -28,7 +28,8 @@ class StrokeSmoother {
   [[nodiscard]] std::vector<Vec2> calcSmoothPoints();
 
   /// The rest of the curve, up to where the finger lifted, however near the last point that counted
-  /// that is. The stroke ends there.
+  /// that is. Empty if the finger has lifted where it began, without moving: the stroke's first dot
+  /// is all there is. The stroke ends there.
   [[nodiscard]] std::vector<Vec2> finish(Vec2 lift);
 
  private:

@@ -64,6 +64,44 @@ TEST_F(Painting, EachDotSizeLandsOnExactlyItsDisc) {
   }
 }
 
+// The finger runs from the spot across its region and over a line in the frame in which it lifts,
+// or is lost, with no drawing tick in between.
+TEST_F(Painting, TheLastTouchesArePaintedWithinTheirRegionIfTheFingerLifts) {
+  const CanvasPixel from = kCanvasPlace.get().pixelAt(spot);
+  const int region = map.at(from.column, from.row);
+  int edge = from.column;
+  while (map.at(edge, from.row) == region) ++edge;
+  ASSERT_GT(edge - from.column, 80);
+  const Vec2 beyond = Book::over(edge + 50, from.row);
+
+  for (const auto& [tool, lifts] :
+       {std::pair{Tool::brush, true}, {Tool::crayon, true}, {Tool::brush, false}}) {
+    SCOPED_TRACE(fmt::format("tool {}, lifted {}", static_cast<int>(tool), lifts));
+    book.choose(tool);
+    book.down(spot);
+    book.wait(0.05);
+    book.move(Book::over(edge - 10, from.row));
+    book.move(beyond);
+    lifts ? book.up(beyond) : book.cancel();
+    book.wait(0.1);
+
+    const Image painting = Book::painting();
+    int paintedOnTheWay = 0;
+    for (int column = from.column + 45; column < edge; ++column) {
+      paintedOnTheWay += painting.at(column, from.row) == kWhite ? 0 : 1;
+    }
+    EXPECT_EQ(paintedOnTheWay > (edge - from.column - 45) / 2, lifts) << paintedOnTheWay;
+    int paintedOutside = 0;
+    for (int row = 0; row < map.side(); ++row) {
+      for (int column = 0; column < map.side(); ++column) {
+        if (map.at(column, row) != region && painting.at(column, row) != kWhite) ++paintedOutside;
+      }
+    }
+    EXPECT_EQ(paintedOutside, 0);
+    book.tap("btneraser*");
+  }
+}
+
 TEST_F(Painting, ChoicesAreShownAndOutliveTheApp) {
   book.pickCrayon(1);
   EXPECT_THAT(book.takeEffects(), IsEmpty());

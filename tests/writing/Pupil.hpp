@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "assets/builder/markers/ShownStrokes.hpp"
+#include "engine/io/Assets.hpp"
 #include "engine/scene/Director.hpp"
 #include "tests/support/Harness.hpp"
 #include "writing/canvas/StrokeCanvas.hpp"
+#include "writing/rules/MarkerList.hpp"
 
 namespace tovalune::test {
 
@@ -29,6 +31,13 @@ class Pupil : public Harness {
       stroke = builder::stretchOf(stroke, 0, builder::lengthOf(stroke), 14);
     }
     return strokes;
+  }
+
+  /// The boxes of the item's markers, in writing order.
+  static std::vector<Rect> markersOf(Item item) {
+    const std::optional<PropertyList> list =
+        assets().propertyList(writing::markerListFile(item.script, platformType()));
+    return writing::readMarkers(list.value(), item, platformType()).value();
   }
 
   /// The item whose guide is up.

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/GameStatus.hpp"
+#include "engine/scene/ParticleSystem.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "tests/writing/Pupil.hpp"
 #include "writing/canvas/Crayons.hpp"
+#include "writing/trace/DotPath.hpp"
 
 namespace tovalune::test {
 namespace {
@@ -20,6 +22,12 @@ constexpr Vec2 kClearSpot{500, 40};  // no marker, button or picture is here
 
 class Writing : public testing::Test {
  protected:
+  static bool hasSparkles() {
+    return std::ranges::any_of(director().scene()->children(), [](const auto& node) {
+      return dynamic_cast<const ParticleSystem*>(node.get()) != nullptr;
+    });
+  }
+
   // Begins with the last stroke, and goes on until the try stamp comes.
   void writeWrongly(Item item) {
     const std::size_t stamps = child.findAll("try.png").size();
@@ -49,6 +57,57 @@ TEST_F(Writing, AWrongOrderIsToldAtOnceAndTheItemCanBeTriedAgain) {
     child.write(item);
     EXPECT_THAT(child.takeEffects(), ElementsAre("correct.mp3"));
   }
+}
+
+// The last stroke comes into its last marker only in the frame of the lift, after the last drawing
+// tick, and runs on past it.
+TEST_F(Writing, TheTouchesAfterTheLastTickArePaintedAndJudgedAtTheLift) {
+  child.open(kKatakanaI);
+  builder::Strokes strokes = Pupil::strokesOf(kKatakanaI);
+  std::vector<Vec2> stroke = strokes.back();
+  strokes.pop_back();
+  child.write(strokes);
+
+  const std::vector<Rect> markers = Pupil::markersOf(kKatakanaI);
+  const auto inAMarker = [&](Vec2 point) {
+    return std::ranges::any_of(markers, [&](const Rect& box) { return box.contains(point); });
+  };
+  const Vec2 onwards = stroke.back() - stroke[stroke.size() - 2];
+  while (inAMarker(stroke.back())) stroke.push_back(stroke.back() + onwards);
+  const auto late =
+      std::ranges::find_if(stroke, [&](Vec2 point) { return markers.back().contains(point); });
+  ASSERT_GT(late - stroke.begin(), 1);
+
+  child.down(stroke.front());
+  for (auto point = stroke.begin() + 1; point != late; ++point) {
+    child.step();
+    child.move(*point);
+  }
+  child.step();
+  child.step();
+  for (auto point = late; point != stroke.end(); ++point) child.move(*point);
+  child.up(stroke.back());
+  EXPECT_THAT(child.takeEffects(), ElementsAre("correct.mp3"));
+  EXPECT_EQ(Pupil::paintAt(stroke.back()), crayon(3).color);
+}
+
+// Neither a stroke that a wrong order has stopped, nor one whose finger is lost, is finished.
+TEST_F(Writing, AStrokeThatWasStoppedOrLostGainsNoPaintAtItsEnd) {
+  const auto paintsOnEnding = [&](const std::function<void()>& end) {
+    const Image before = Pupil::canvas().canvas().read();
+    child.move(kClearSpot + Vec2{0, 100});
+    child.move(kClearSpot);
+    end();
+    return !(Pupil::canvas().canvas().read() == before);
+  };
+  child.open(kA);
+  writeWrongly(kA);
+  EXPECT_FALSE(paintsOnEnding([&] { child.up(kClearSpot); })) << "stopped";
+  child.wait(2);
+  child.down(kClearSpot + Vec2{200, 0});
+  child.wait(0.1);
+  EXPECT_FALSE(paintsOnEnding([&] { child.cancel(); })) << "lost";
+  EXPECT_THAT(child.takeEffects(), ElementsAre("wrong.mp3"));
 }
 
 TEST_F(Writing, EachWrongTryHasItsOwnStampForTwoSeconds) {
@@ -268,6 +327,32 @@ TEST_F(Tracing, OnlyTheGlowingDotCountsAndEachStrokeTakesTheNextColour) {
     child.tap(kClearSpot);
     EXPECT_EQ(Pupil::paintAt(kClearSpot), crayon(color).color);
   }
+}
+
+// Each time the finger comes to the dot only in the frame of the lift, after the last drawing tick.
+TEST_F(Tracing, ADotReachedByTheTouchesAfterTheLastTickCounts) {
+  child.enter(SceneTrace);
+  const auto reachAtTheLift = [&](Vec2 dot) {
+    const Vec2 start = dot + Vec2{0, 100};
+    child.down(start);
+    child.step();
+    child.move(start + Vec2{0, -20});
+    child.wait(0.05);
+    child.move(dot);
+    child.up(dot + Vec2{0, -30});
+  };
+  reachAtTheLift(child.targetDot().value());
+  EXPECT_THAT(child.takeEffects(), ElementsAre("doremi01.mp3"));
+  EXPECT_TRUE(child.waitUntil([] { return !hasSparkles(); }, 3)) << "the trail ends at the lift";
+
+  const writing::DotPath shape =
+      writing::readDotPath(assets().propertyList(writing::kDotPathFile.get()).value(), 1).value();
+  const std::size_t dots = shape.size() * shape.front().size();
+  for (std::size_t dot = 1; dot + 1 < dots; ++dot) child.tap(child.targetDot().value());
+  child.takeEvents();
+  reachAtTheLift(child.targetDot().value());
+  EXPECT_THAT(child.takeEffects(), ElementsAre(fmt::format("doremi{:02}.mp3", dots)));
+  EXPECT_TRUE(child.waitUntil([&] { return child.shows("trace02b.png"); }, 10));
 }
 
 TEST_F(Tracing, AnotherIconStopsTheReplayAndStartsItsShapeFromTheLowestNote) {

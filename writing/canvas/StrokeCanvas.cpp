@@ -35,6 +35,12 @@ void StrokeCanvas::beginStroke(Vec2 point) {
   drawingTick_.every(kTickInterval);
 }
 
+void StrokeCanvas::liftStroke(Vec2 point) {
+  if (!drawingTick_.pending()) return;
+  endStroke();
+  drawDots(smoother_.finish(point));
+}
+
 void StrokeCanvas::endStroke() {
   trail_.cancel();
   drawingTick_.cancel();
@@ -49,13 +55,14 @@ void StrokeCanvas::clear() {
   smoother_.start(lastPoint());  // or the next tick would leave a blot on the clean canvas
 }
 
-void StrokeCanvas::drawsch() {
-  const std::vector<Vec2> points = smoother_.calcSmoothPoints();
+void StrokeCanvas::drawsch() { drawDots(smoother_.calcSmoothPoints()); }
+
+void StrokeCanvas::drawDots(std::span<const Vec2> points) {
   for (const Vec2 point : points) listener_.testPoint(point);
-  if (drawDots(points) && listener_.afterBatch) listener_.afterBatch();
+  if (paint(points) && listener_.afterBatch) listener_.afterBatch();
 }
 
-bool StrokeCanvas::drawDots(std::span<const Vec2> points) {
+bool StrokeCanvas::paint(std::span<const Vec2> points) {
   const std::optional<Stamp> stamp = brush_.stampAlong(points, brushColor_, kDesignArea.get());
   if (stamp) canvas_.stamp(stamp->bitmap, stamp->area.left, stamp->area.top);
   return stamp.has_value();

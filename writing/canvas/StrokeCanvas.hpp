@@ -19,7 +19,7 @@ struct CanvasStyle {
 
 /// What the scene does with a stroke while it is drawn.
 struct StrokeListener {
-  /// Gets every smoothed point, in design units, before it is painted.
+  /// Gets every smoothed point, in design units, before it is painted, up to the lift.
   std::function<void(Vec2)> testPoint;
   /// If given, follows each batch of points that reached the canvas.
   std::function<void()> afterBatch;
@@ -36,7 +36,11 @@ class StrokeCanvas final : public Node {
 
   void beginStroke(Vec2 point);
   void extendStroke(Vec2 point) { smoother_.add(point); }
-  /// What the drawing tick hasn't reached by now is never painted.
+  /// The finger has lifted there. A stroke that is still being drawn is tested and painted up to
+  /// that point, as a tick would, and ends.
+  void liftStroke(Vec2 point);
+  /// Stops drawing where the last tick left off, as when the finger is lost or the stroke has gone
+  /// wrong.
   void endStroke();
 
   /// Doubles the sparkles for the rest of the stroke.
@@ -52,8 +56,11 @@ class StrokeCanvas final : public Node {
   const RenderTarget& canvas() const { return canvas_; }
 
  private:
+  /// One batch of the curve: tests each point, paints them all, and tells the scene if any paint
+  /// reached the canvas.
+  void drawDots(std::span<const Vec2> points);
   /// False if the points lie off the canvas.
-  bool drawDots(std::span<const Vec2> points);
+  bool paint(std::span<const Vec2> points);
   void drawDot(Vec2 point);
   /// One sparkle of the trail.
   void setParticle();

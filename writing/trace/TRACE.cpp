@@ -131,7 +131,7 @@ bool TRACE::touchBegan(const Touch& touch) {
 void TRACE::touchMoved(const Touch& touch) { canvas_.extendStroke(touch.point); }
 
 void TRACE::touchEnded(const Touch& touch) {
-  canvas_.endStroke();
+  canvas_.liftStroke(touch.point);
   if (!dotLayer_->shapeComplete()) balloonLayer_->balAni2(touch.point);
 }
 

@@ -42,7 +42,8 @@ TEST(Smoothing, EachStretchGoesOnFromTheLastAndRoundsTheCorner) {
   EXPECT_EQ(second.back(), (Vec2{40, 20}));
 }
 
-// Whatever the ticks have left, and a lift too near the last point to have counted.
+// Whatever the ticks have left, and a lift too near the last point to have counted; but a tap is
+// its first dot alone.
 TEST(Smoothing, AFinishedCurveEndsAtTheLift) {
   StrokeSmoother stroke;
   stroke.start({0, 0});
@@ -55,6 +56,11 @@ TEST(Smoothing, AFinishedCurveEndsAtTheLift) {
   EXPECT_EQ(rest.back(), (Vec2{81, 0}));
   EXPECT_TRUE(std::ranges::all_of(rest, [](Vec2 point) { return point.y == 0; }));
   EXPECT_EQ(stroke.lastPoint(), (Vec2{81, 0}));
+
+  stroke.start({5, 5});
+  EXPECT_TRUE(stroke.finish({5, 5}).empty());
+  stroke.start({5, 5});
+  EXPECT_EQ(stroke.finish({6, 5}).back(), (Vec2{6, 5}));
 }
 
 }  // namespace
