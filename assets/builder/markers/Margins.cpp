@@ -92,6 +92,13 @@ std::vector<Way> waysOf(const std::vector<int>& counts) {
   return ways;
 }
 
+std::vector<const Sight*> inOrder(const std::vector<Sight>& sights) {
+  std::vector<const Sight*> pointers;
+  pointers.reserve(sights.size());
+  for (const Sight& sight : sights) pointers.push_back(&sight);
+  return pointers;
+}
+
 float Margins::praiseTolerance() const { return leastOf(praise); }
 
 float Margins::refusalTolerance() const { return leastOf(refusal); }
@@ -119,7 +126,7 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Way
     for (std::size_t i = 0; i < stroke.points.size(); ++i)
       near[i] = distanceTo(box, stroke.points[i]) - stroke.smoothing[i] - stroke.spacing / 2;
   }
-  const auto enteredAt = [&box](Passage& passage, const SeenStroke& stroke, std::size_t i) {
+  const auto enteredAt = [](Passage& passage, const SeenStroke& stroke, std::size_t i) {
     return passage.marginAt(stroke.points[i],
                             stroke.smoothing[i] + kBetweenSmoothed + stroke.spacing / 2,
                             stroke.smoothing[i] + kBetweenSmoothed);

@@ -40,6 +40,9 @@ struct Sight {
   std::vector<float> downOrUp;
 };
 
+/// The sights in their order, to hand to `Letter`.
+std::vector<const Sight*> inOrder(const std::vector<Sight>& sights);
+
 /// For each constraint, the largest d at which it holds for every try within d. Each marker is
 /// entered by every right try, and before it the next marker is touched by none. Each wrong way is
 /// refused by every try: two markers are not first touched in their order.

@@ -32,7 +32,8 @@ struct Stretch {
 };
 
 /// The first start is the plainest. The others are tried only where it leaves a tolerance short
-/// of its goal: a stroke that ends where it began, for one, wants its last marker well short of its end.
+/// of its goal: a stroke that ends where it began, for one, wants its last marker well short of its
+/// end.
 constexpr std::array<Stretch, 4> kStarts{{{0, 1}, {0, 0.8f}, {0.2f, 1}, {0.1f, 0.9f}}};
 
 /// What the search makes as large as it can.
@@ -146,8 +147,9 @@ class Search {
       runningOn_.push_back(runningOnSight(sights_[slot].box, slot));
     }
     const std::vector<const Sight*> markers = this->markers();
-    Margins margins{letter_.praiseMargins(markers), {},
-                    letter_.praiseMargins(pointers(runningOn_), Ends::runningOn)};
+    Margins margins{letter_.praiseMargins(markers),
+                    {},
+                    letter_.praiseMargins(inOrder(runningOn_), Ends::runningOn)};
     pairs_.assign(1, {});
     for (std::size_t way = 1; way < letter_.ways().size(); ++way) {
       margins.refusal.push_back(
@@ -169,12 +171,7 @@ class Search {
     }
   }
 
-  static std::vector<const Sight*> pointers(const std::vector<Sight>& sights) {
-    std::vector<const Sight*> markers;
-    for (const Sight& sight : sights) markers.push_back(&sight);
-    return markers;
-  }
-  std::vector<const Sight*> markers() const { return pointers(sights_); }
+  std::vector<const Sight*> markers() const { return inOrder(sights_); }
 
   Sight runningOnSight(const Rect& box, std::size_t slot) const {
     return letter_.sightOf(box, slots_[slot].stroke, Letter::Ways::rightOnly, Ends::runningOn);
@@ -251,7 +248,7 @@ class Search {
       }
       margins.refusal.push_back(Letter::refusalOf(pairs[way]));
     }
-    std::vector<const Sight*> runningOn = pointers(runningOn_);
+    std::vector<const Sight*> runningOn = inOrder(runningOn_);
     Sight runningOnHere = runningOnSight(box, slot);
     runningOn[slot] = &runningOnHere;
     margins.runningOn = letter_.praiseMargins(runningOn, Ends::runningOn);

@@ -74,13 +74,9 @@ Tolerance toleranceOf(const Strokes& strokes, const std::vector<int>& counts,
   runningOn.reserve(markers.size());
   for (const Rect& box : markers) {
     sights.push_back(letter.sightOf(box));
-    runningOn.push_back(letter.sightOf(box, std::nullopt, Letter::Ways::rightOnly, Ends::runningOn));
+    runningOn.push_back(
+        letter.sightOf(box, std::nullopt, Letter::Ways::rightOnly, Ends::runningOn));
   }
-  const auto inOrder = [](const std::vector<Sight>& all) {
-    std::vector<const Sight*> pointers;
-    for (const Sight& sight : all) pointers.push_back(&sight);
-    return pointers;
-  };
   Margins margins = letter.marginsOf(inOrder(sights));
   margins.runningOn = letter.praiseMargins(inOrder(runningOn), Ends::runningOn);
   // The tries that may run on include those that don't.
