@@ -85,18 +85,23 @@ Letter letterOf(Item item, PlatformType type) {
 
 /// How many of the last touches of a stroke come too late for a drawing tick: the release's own,
 /// and at times the one before it too, as the tick runs at most once a frame and misses one frame
-/// in six. Only the release sees them, and only the last of them.
+/// in six. They are smoothed only when the finger lifts, with the rest of the curve, so the verdict
+/// must not depend on them.
 enum class Release { afterATick, late, twoLate };
 
-/// One touch of the finger from down to up, judged as the scenes judge it: the moves are smoothed,
-/// and the release is tested as it is.
+/// One touch of the finger from down to up, judged as the scenes judge it: the moves are smoothed
+/// at the drawing tick, and at the lift the curve is finished up to the release, which is then
+/// tested itself.
 Verdict judge(const Polyline& touches, writing::StrokeOrder& order, Release release) {
   StrokeSmoother smoother;
   smoother.start(touches.front());
   order.testStart(touches.front());
   const std::size_t late = std::min(static_cast<std::size_t>(release), touches.size() - 1);
-  for (std::size_t i = 1; i < touches.size() - late; ++i) smoother.add(touches[i]);
+  const std::size_t afterTheTick = touches.size() - late;
+  for (std::size_t i = 1; i < afterTheTick; ++i) smoother.add(touches[i]);
   for (const Vec2 point : smoother.calcSmoothPoints()) order.testPoint(point);
+  for (std::size_t i = afterTheTick; i + 1 < touches.size(); ++i) smoother.add(touches[i]);
+  for (const Vec2 point : smoother.finish(touches.back())) order.testPoint(point);
   return order.testRelease(touches.back());
 }
 
@@ -152,6 +157,30 @@ Polyline lineOf(const Strokes& strokes, Move move) {
   return stroke;
 }
 
+/// How far a right try may leave the ends of its strokes unwritten, or run on past them.
+enum class Ends {
+  whole,      ///< not at all
+  room,       ///< each stroke begun up to its `endRoom` late and ended up to as much early
+  runningOn,  ///< each also begun up to as much before its start and ended as far past its end
+};
+
+std::string_view nameOf(Ends ends) {
+  switch (ends) {
+    case Ends::whole: return "whole";
+    case Ends::room: return "with room at the ends";
+    case Ends::runningOn: return "running on";
+  }
+  return "";
+}
+
+/// The line along which a try with such ends is written, and how far along it the line's own
+/// start lies.
+std::pair<Polyline, float> pathOf(const Polyline& line, Ends ends) {
+  if (ends != Ends::runningOn) return {line, 0};
+  const float room = endRoom(lengthOf(line));
+  return {runOn(line, room), room};
+}
+
 /// Points along a line by the distance travelled on it.
 class Walk {
  public:
@@ -177,15 +206,19 @@ class Walk {
 };
 
 /// Writes as anyone may who keeps within a distance of the guide: each touch lies within it of a
-/// point of its stroke's middle line, and those points follow the stroke from its start to its end
-/// without going back, at most `kFastestStep` apart. Within that the hand changes the letter's
-/// proportions, moves, turns and resizes each stroke, and sways, all at random and together; and it
-/// goes as far from the guide as it may, at one touch of every stroke or at all of them.
+/// point of its stroke's middle line, and those points follow the stroke from where the try begins
+/// it to where it ends it without going back, at most `kFastestStep` apart. Within that the hand
+/// changes the letter's proportions, moves, turns and resizes each stroke, and sways, all at random
+/// and together; and it goes as far from the guide as it may, at one touch of every stroke or at
+/// all of them. It begins and ends each stroke anywhere that `Ends` allows, and often at the
+/// farthest, or at the stroke's own ends.
 class Hand {
  public:
   struct Gesture {
     Polyline touches;
-    std::vector<float> along;  ///< how far along its line each touch's point of the guide is
+    /// How far along its line each touch's point of the guide is; below 0 or past the line's
+    /// length where the try runs on.
+    std::vector<float> along;
   };
 
   explicit Hand(std::uint64_t seed) : random_(seed) {}
@@ -212,10 +245,17 @@ class Hand {
   }
 
   /// Stroke `index` of the letter, written along `line`: the stroke itself, or the stroke reversed
-  /// or cut short, for a mistake.
-  Gesture write(std::size_t index, const Polyline& line, float reach) {
-    const Walk walk(line);
-    Gesture gesture{{}, touchesAlong(walk.length())};
+  /// or cut short, for a mistake. It begins and ends where `ends` allows.
+  Gesture write(std::size_t index, const Polyline& line, float reach, Ends ends = Ends::whole) {
+    const auto [path, start] = pathOf(line, ends);
+    const Walk walk(path);
+    // How far in from the ends of the path the try may begin and end. Running on, the path is
+    // longer by the room at each end, so the stroke's own ends lie half way.
+    const float room = ends == Ends::whole ? 0 : endRoom(lengthOf(line));
+    const std::vector<float> marks =
+        ends == Ends::runningOn ? std::vector{0.0f, room, 2 * room} : std::vector{0.0f, room};
+    const auto [late, early] = inFromTheEnds(marks);
+    Gesture gesture{{}, touchesAlong(late, walk.length() - early)};
 
     const Stroke& own = strokes_[index];
     std::vector<Vec2> offsets;
@@ -237,13 +277,15 @@ class Hand {
       const Vec2 offset = size > 0 ? offsets[i] * (reach / size) : Vec2{reach, 0};
       gesture.touches.push_back(walk.at(gesture.along[i]) + offset);
     }
+    for (float& along : gesture.along) along -= start;
     return gesture;
   }
 
-  std::vector<Polyline> write(const Strokes& strokes, const Way& way, float reach) {
+  std::vector<Polyline> write(const Strokes& strokes, const Way& way, float reach,
+                              Ends ends = Ends::whole) {
     std::vector<Polyline> touches;
     for (const Move move : way)
-      touches.push_back(write(move.stroke, lineOf(strokes, move), reach).touches);
+      touches.push_back(write(move.stroke, lineOf(strokes, move), reach, ends).touches);
     return touches;
   }
 
@@ -273,10 +315,28 @@ class Hand {
             {}};
   }
 
-  /// How far along its line each touch's point of the guide lies. Half the time the finger goes at
-  /// its fastest, and then half the time it ends on a whole step, for the end of a stroke is seen
-  /// least then. Otherwise it goes at a steady pace, or an uneven one that lingers now and then.
-  std::vector<float> touchesAlong(float length) {
+  /// How far in from the ends of its path a try begins and ends: at one of `marks`, or anywhere up
+  /// to the farthest of them. Half the time both ends go alike, so that a try often writes least at
+  /// both, or the whole stroke.
+  std::pair<float, float> inFromTheEnds(const std::vector<float>& marks) {
+    const auto kinds = static_cast<int>(marks.size()) + 1;
+    const auto at = [&](int kind) {
+      const auto mark = static_cast<std::size_t>(kind);
+      return mark < marks.size() ? marks[mark] : between(0, std::ranges::max(marks));
+    };
+    if (random_.below(2) == 0) {
+      const float both = at(random_.below(kinds));
+      return {both, both};
+    }
+    const float late = at(random_.below(kinds));
+    return {late, at(random_.below(kinds))};
+  }
+
+  /// How far along its path each touch's point of the guide lies, from `from` to `to`. Half the
+  /// time the finger goes at its fastest, and then half the time it ends on a whole step, for the
+  /// end of a stroke is seen least then. Otherwise it goes at a steady pace, or an uneven one that
+  /// lingers now and then.
+  std::vector<float> touchesAlong(float from, float to) {
     const int pace = random_.below(4);
     const float steady = between(1, kFastestStep);
     const auto step = [&] {
@@ -284,13 +344,16 @@ class Hand {
       if (pace == 2) return steady;
       return random_.below(4) == 0 ? 0 : between(0, kFastestStep);
     };
+    const float length = to - from;
     const float first = pace == 0 ? std::fmod(length, kFastestStep) : between(0, step());
-    std::vector<float> along{0};
-    for (float at = first; at < length - kFastestStep / 100; at += step()) {
-      if (at > 0) along.push_back(at);
+    // On whole steps the last touch before the end may come a rounding error short of it.
+    const float slack = pace == 0 ? kFastestStep / 100 : 0;
+    std::vector<float> along{from};
+    for (float at = first; at < length - slack; at += step()) {
+      if (at > 0) along.push_back(from + at);
     }
-    along.push_back(length);
-    if (pace == 3) along.resize(along.size() + random_.below(4), length);
+    along.push_back(to);
+    if (pace == 3) along.resize(along.size() + random_.below(4), to);
     return along;
   }
 
@@ -302,19 +365,26 @@ class Hand {
   std::vector<Stroke> strokes_;
 };
 
-/// Writes as a child does in the guide's shape, with a sway of her own make.
+/// Writes as a child does in the guide's shape, with a sway of her own make. With room at the ends
+/// she begins each stroke all of its room late and ends it as much early; running on, she begins
+/// it that far before its start and ends it as far past its end.
 class Child {
  public:
   explicit Child(float wobble) : wobble_(wobble) {}
 
-  std::vector<Polyline> write(const Strokes& strokes, const Way& way) {
+  std::vector<Polyline> write(const Strokes& strokes, const Way& way, Ends ends = Ends::whole) {
     std::vector<Polyline> touches;
-    for (const Move move : way) touches.push_back(touchesAlong(fine(lineOf(strokes, move))));
+    for (const Move move : way) touches.push_back(touchesAlong(fine(lineOf(strokes, move), ends)));
     return touches;
   }
 
-  /// The stroke with points one unit apart.
-  static Polyline fine(const Polyline& stroke) { return stretchOf(stroke, 0, lengthOf(stroke), 1); }
+  /// The stroke with points one unit apart, as far as she writes it.
+  static Polyline fine(const Polyline& stroke, Ends ends = Ends::whole) {
+    const Polyline path = pathOf(stroke, ends).first;
+    const float length = lengthOf(path);
+    const float room = ends == Ends::room ? endRoom(length) : 0;
+    return stretchOf(path, room, length - room, 1);
+  }
 
  private:
   float between(float low, float high) { return std::lerp(low, high, (random_.spread() + 1) / 2); }
@@ -371,77 +441,126 @@ std::string_view nameOf(Release release) {
   return "";
 }
 
+/// Which of an item's figures a try is held to.
+enum class Figure { praise, praiseRunningOn, refusal };
+
+float figureOf(const Tolerance& tolerance, Figure figure) {
+  switch (figure) {
+    case Figure::praise: return tolerance.praise;
+    case Figure::praiseRunningOn: return tolerance.praiseRunningOn;
+    case Figure::refusal: return tolerance.refusal;
+  }
+  return 0;
+}
+
 /// A try that the markers judge wrongly.
 struct Misjudged {
-  bool right = false;  ///< a right try refused, rather than a wrong one praised
+  Figure figure = Figure::praise;  ///< that which the try was held to
   std::string what;
 };
 
-/// Tries the letter with right tries that keep within 0.95 of its praise tolerance, and with every
-/// mistake kept within 0.95 of its refusal tolerance. Each mistake is made in the shape of a try of
-/// its own.
-std::optional<Misjudged> misjudgedTry(const Letter& letter, Hand& hand, int rightTries,
-                                      int wrongTries) {
+/// How many tries of each kind to make.
+struct Tries {
+  int right = 0;      ///< with room at the ends
+  int runningOn = 0;  ///< right tries that run on
+  int wrong = 0;      ///< of each mistake
+};
+
+/// Tries the letter with right tries that keep within 0.95 of its praise tolerance, and that run
+/// on within 0.95 of that for running on, and with every mistake kept within 0.95 of its refusal
+/// tolerance. Each mistake is made in the shape of a try of its own.
+std::optional<Misjudged> misjudgedTry(const Letter& letter, Hand& hand, Tries tries) {
   constexpr float kShare = 0.95f;
-  const float praisedWithin = kShare * std::min(letter.tolerance.praise, kFarthestReach);
+  const auto within = [&](Figure figure) {
+    return kShare * std::min(figureOf(letter.tolerance, figure), kFarthestReach);
+  };
   const Way right = rightWay(letter.strokes.size());
-  // No try keeps within a distance below zero.
-  if (praisedWithin < 0) rightTries = 0;
-  for (int i = 0; i < rightTries; ++i) {
-    hand.reshape(letter.strokes);
-    if (!isPraised(hand.write(letter.strokes, right, praisedWithin), letter.markers, releaseOf(i)))
-      return Misjudged{true, fmt::format("right try {} within {:.2f}, released {}, refused", i,
-                                         praisedWithin, nameOf(releaseOf(i)))};
+  for (const auto& [figure, ends, count] :
+       {std::tuple{Figure::praise, Ends::room, tries.right},
+        {Figure::praiseRunningOn, Ends::runningOn, tries.runningOn}}) {
+    const float reach = within(figure);
+    // A figure of 0 or less promises nothing.
+    for (int i = 0; reach > 0 && i < count; ++i) {
+      hand.reshape(letter.strokes);
+      if (!isPraised(hand.write(letter.strokes, right, reach, ends), letter.markers, releaseOf(i)))
+        return Misjudged{figure, fmt::format("right try {} {} within {:.2f}, released {}, refused",
+                                             i, nameOf(ends), reach, nameOf(releaseOf(i)))};
+    }
   }
-  const float refusedWithin = kShare * std::min(letter.tolerance.refusal, kFarthestReach);
+  const float refusedWithin = within(Figure::refusal);
   const std::map<std::string, Way> ways = mistakes(letter.counts);
-  if (refusedWithin < 0) wrongTries = 0;
-  for (int i = 0; i < wrongTries; ++i) {
+  for (int i = 0; refusedWithin > 0 && i < tries.wrong; ++i) {
     hand.reshape(letter.strokes);
     for (const auto& [mistake, way] : ways) {
       if (isPraised(hand.write(letter.strokes, way, refusedWithin), letter.markers, releaseOf(i)))
-        return Misjudged{false, fmt::format("{}, try {} within {:.2f}, released {}, praised",
-                                            mistake, i, refusedWithin, nameOf(releaseOf(i)))};
+        return Misjudged{Figure::refusal,
+                         fmt::format("{}, try {} within {:.2f}, released {}, praised", mistake, i,
+                                     refusedWithin, nameOf(releaseOf(i)))};
     }
   }
   return std::nullopt;
 }
 
+// Each try keeps within its reach of the path it follows, reaches it exactly, and begins and ends
+// that path where its ends allow: whole, or up to the room late and early, or run on as far, with
+// both the farthest and the whole stroke among them.
 TEST(SimulatedHands, KeepWithinTheirReachAndGoAsFarAsItAllows) {
   constexpr float kReach = 10;
   constexpr float kRounding = 1e-3f;  // of the distances along a stroke
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kRounding; };
   const Strokes strokes = shownStrokes(strokeSet, itemNamed("あ"), Platform1024x768).strokes;
-  Hand hand(1);
-  int gestures = 0;
-  int allAtTheBound = 0;
-  int fastest = 0;
-  for (int i = 0; i < 100; ++i) {
-    hand.reshape(strokes);
-    for (std::size_t index = 0; index < strokes.size(); ++index) {
-      const Polyline& line = strokes[index];
-      const auto [touches, along] = hand.write(index, line, kReach);
-      const Walk walk(line);
-      ASSERT_EQ(touches.size(), along.size());
-      ASSERT_EQ(along.front(), 0);
-      ASSERT_EQ(along.back(), lengthOf(line));
-      std::vector<float> reached;
-      std::vector<float> steps;
-      for (std::size_t k = 0; k < touches.size(); ++k) {
-        reached.push_back(distance(touches[k], walk.at(along[k])));
-        if (k > 0) steps.push_back(along[k] - along[k - 1]);
+  for (const Ends ends : {Ends::whole, Ends::room, Ends::runningOn}) {
+    SCOPED_TRACE(nameOf(ends));
+    Hand hand(1);
+    int gestures = 0;
+    int allAtTheBound = 0;
+    int fastest = 0;
+    int least = 0;  // begun all the room late and ended as much early
+    int whole = 0;
+    int most = 0;  // run on by all the room at both ends
+    for (int i = 0; i < 100; ++i) {
+      hand.reshape(strokes);
+      for (std::size_t index = 0; index < strokes.size(); ++index) {
+        const Polyline& line = strokes[index];
+        const float length = lengthOf(line);
+        const float room = ends == Ends::whole ? 0 : endRoom(length);
+        const float before = ends == Ends::runningOn ? room : 0;
+        const auto [touches, along] = hand.write(index, line, kReach, ends);
+        const Polyline path = pathOf(line, ends).first;
+        const Walk walk(path);
+        ASSERT_EQ(touches.size(), along.size());
+        ASSERT_GE(along.front(), -before - kRounding);
+        ASSERT_LE(along.front(), room + kRounding);
+        ASSERT_GE(along.back(), length - room - kRounding);
+        ASSERT_LE(along.back(), length + before + kRounding);
+        std::vector<float> reached;
+        std::vector<float> steps;
+        for (std::size_t k = 0; k < touches.size(); ++k) {
+          reached.push_back(distance(touches[k], walk.at(along[k] + before)));
+          if (k > 0) steps.push_back(along[k] - along[k - 1]);
+        }
+        ASSERT_LE(std::ranges::max(reached), kReach * 1.0001f);
+        ASSERT_GE(std::ranges::max(reached), kReach * 0.9999f);
+        ASSERT_GE(std::ranges::min(steps), 0);
+        ASSERT_LE(std::ranges::max(steps), kFastestStep + kRounding);
+        ++gestures;
+        allAtTheBound += std::ranges::min(reached) >= kReach * 0.9999f;
+        fastest += std::all_of(steps.begin() + 1, steps.end() - 1,
+                               [](float step) { return step >= kFastestStep - kRounding; });
+        least += near(along.front(), room) && near(along.back(), length - room);
+        whole += near(along.front(), 0) && near(along.back(), length);
+        most += near(along.front(), -before) && near(along.back(), length + before);
       }
-      ASSERT_LE(std::ranges::max(reached), kReach * 1.0001f);
-      ASSERT_GE(std::ranges::max(reached), kReach * 0.9999f);
-      ASSERT_GE(std::ranges::min(steps), 0);
-      ASSERT_LE(std::ranges::max(steps), kFastestStep + kRounding);
-      ++gestures;
-      allAtTheBound += std::ranges::min(reached) >= kReach * 0.9999f;
-      fastest += std::all_of(steps.begin() + 1, steps.end() - 1,
-                             [](float step) { return step >= kFastestStep - kRounding; });
+    }
+    EXPECT_GT(allAtTheBound, gestures / 4);
+    EXPECT_GT(fastest, gestures / 5);
+    EXPECT_GT(least, gestures / 10);
+    EXPECT_GT(whole, gestures / 10);
+    EXPECT_GT(most, gestures / 10);
+    if (ends == Ends::whole) {
+      EXPECT_EQ(whole, gestures);
     }
   }
-  EXPECT_GT(allAtTheBound, gestures / 4);
-  EXPECT_GT(fastest, gestures / 5);
 }
 
 /// Tries of a script on a list.
@@ -452,12 +571,10 @@ class Markers : public testing::TestWithParam<std::tuple<Script, PlatformType>> 
 };
 
 TEST_P(Markers, JudgeEveryTryWithinTheirToleranceRightly) {
-  const int rightTries = kSanitized ? 2 : 10000;
-  const int wrongTries = kSanitized ? 1 : 1000;
+  const Tries tries = kSanitized ? Tries{2, 1, 1} : Tries{10000, 2000, 1000};
   for (const Item item : items()) {
     Hand hand(static_cast<std::uint64_t>(item.number));
-    const std::optional<Misjudged> wrong =
-        misjudgedTry(letterOf(item, type()), hand, rightTries, wrongTries);
+    const std::optional<Misjudged> wrong = misjudgedTry(letterOf(item, type()), hand, tries);
     EXPECT_FALSE(wrong) << nameOf(item) << ": " << (wrong ? wrong->what : "");
   }
 }
@@ -522,7 +639,9 @@ void expectNear(float measured, float truth) {
 }
 
 // Along a stroke that runs across with its boxes raised, a try lowered by more than the boxes reach
-// down misses them. Stopped half way, it touches the second box once it may run on to it.
+// down misses them. Stopped half way, it touches the second box once it may run on to it. Begun 30
+// late and ended 30 early, it still begins 78 short of the first box's far edge and ends 98 past
+// the second's near edge, so the room at the ends changes nothing.
 TEST(MarkerTolerance, OfAStrokeAcross) {
   const Strokes strokes{{{0, 0}, {300, 0}}};
   const std::vector<int> counts = markerCounts(strokes, kPadBox);
@@ -530,12 +649,14 @@ TEST(MarkerTolerance, OfAStrokeAcross) {
   const Tolerance tolerance = toleranceOf(
       strokes, counts, {Rect::around({80, 40}, kPadBox), Rect::around({200, 40}, kPadBox)});
   expectNear(tolerance.praise, 60 - 40);
-  expectNear(tolerance.refusal, 200 - 28 - 300 / 2);
+  expectNear(tolerance.praiseRunningOn, 60 - 40);
+  expectNear(tolerance.refusal, 200 - 28 - 300.0f / 2);
 }
 
 // Two short upright strokes, each a little off its box's middle: a try moved the other way by
 // more than that misses its box, and the second stroke reaches the first's box sooner than the
-// first reaches the second's, left out or swapped.
+// first reaches the second's, left out or swapped. Begun 30 late and ended 30 early, a try still
+// runs from 105 above the foot of its box to 105 below its top, so the room changes nothing.
 TEST(MarkerTolerance, OfTwoUprightStrokes) {
   const Strokes strokes{{{0, 150}, {0, 0}}, {{60, 150}, {60, 0}}};
   const std::vector<int> counts = markerCounts(strokes, kPadBox);
@@ -543,28 +664,56 @@ TEST(MarkerTolerance, OfTwoUprightStrokes) {
   const Tolerance tolerance = toleranceOf(
       strokes, counts, {Rect::around({8, 75}, kPadBox), Rect::around({68, 75}, kPadBox)});
   expectNear(tolerance.praise, 28 - 8);
+  expectNear(tolerance.praiseRunningOn, 28 - 8);
   expectNear(tolerance.refusal, 60 - (8 + 28));
 }
 
-// A try may linger near the end of its stroke, so that a touch lies too near the one before to
-// count for the smoothing; with the last two touches too late for a drawing tick, the smoothed
-// curve then ends a touch sooner. Here it falls short of the last box once the try may lag by more
-// than 9.3, and the release lies beyond that box.
-TEST(MarkerTolerance, CountsTheTouchesThatTheSmoothingDrops) {
+// A stroke across, 300 long, which a right try may begin up to 30 late and end up to 30 early, at
+// 30 and at 270. Every right try passes a box only within as much of the guide as a try begun at
+// 30 begins short of the box's far edge, and one lifted at 270 ends past its near edge: a box that
+// hangs off an end has no praise at all. Running on changes nothing, as the try that writes least
+// is still the one that comes nearest to missing.
+TEST(MarkerTolerance, LeavesRoomAtTheEndsOfAStroke) {
   const Strokes strokes{{{0, 0}, {300, 0}}};
-  const std::vector<Rect> markers{Rect::around({80, 0}, kPadBox),
-                                  Rect::around({230 + kPadBox.width / 2, 0}, kPadBox)};
-  constexpr float kLag = 10;
-  Polyline touches;
-  for (int k = 0; k <= 15; ++k) touches.push_back({kFastestStep * k - kLag, 0});
-  touches[12].x = touches[13].x - 1.4f;
-  touches[15].x = 300;
-  for (std::size_t k = 0; k < touches.size(); ++k)
-    ASSERT_LE(std::abs(touches[k].x - kFastestStep * k), kLag);
-  ASSERT_FALSE(isPraised({touches}, markers, Release::twoLate));
-  ASSERT_TRUE(isPraised({touches}, markers, Release::late));
+  const std::vector<int> counts = markerCounts(strokes, kPadBox);
+  ASSERT_EQ(counts, std::vector{2});
+  constexpr float kHalf = kPadBox.width / 2;
+  struct Case {
+    std::string_view what;
+    float first;  ///< the boxes' middles along the stroke
+    float second;
+    float praise;
+  };
+  constexpr std::array kCases{
+      Case{"the last box off the end", 80, 310, 270 - (310 - kHalf)},
+      Case{"the last box on the body", 80, 260, 270 - (260 - kHalf)},
+      Case{"the first box off the start", -5, 200, (-5 + kHalf) - 30},
+      Case{"the first box on the body", 45, 200, (45 + kHalf) - 30},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Tolerance tolerance =
+        toleranceOf(strokes, counts,
+                    {Rect::around({c.first, 0}, kPadBox), Rect::around({c.second, 0}, kPadBox)});
+    expectNear(tolerance.praise, c.praise);
+    expectNear(tolerance.praiseRunningOn, c.praise);
+  }
+}
 
-  EXPECT_LT(toleranceOf(strokes, markerCounts(strokes, kPadBox), markers).praise, kLag);
+// Three strokes across, 100 long, so with 25 of room at each end: the third 50 on from the first in
+// line with it, and the second far above. Each box stands on its stroke's middle, so a try begun 25
+// late begins 53 short of its far edge, and one ended 25 early ends 53 past its near edge. Run on,
+// the first stroke ends 47 short of the third's box, which it then touches before the second's.
+TEST(MarkerTolerance, OfAStrokeThatMayRunOnToALaterBox) {
+  const Strokes strokes{{{0, 0}, {100, 0}}, {{0, 200}, {100, 200}}, {{150, 0}, {250, 0}}};
+  const std::vector<int> counts = markerCounts(strokes, kPadBox);
+  ASSERT_EQ(counts, (std::vector{1, 1, 1}));
+  const Tolerance tolerance =
+      toleranceOf(strokes, counts,
+                  {Rect::around({50, 0}, kPadBox), Rect::around({50, 200}, kPadBox),
+                   Rect::around({200, 0}, kPadBox)});
+  expectNear(tolerance.praise, (50 + 28) - 25);
+  expectNear(tolerance.praiseRunningOn, (200 - 28) - (100 + 25));
 }
 
 enum class ListOf { kana, numbers };
@@ -627,6 +776,8 @@ TEST_P(MarkerLists, HoldEveryItemToItsGoal) {
     const BelowTheGoal* below = find(kBelowTheGoal, item);
     EXPECT_GE(letter.tolerance.praise, below ? below->praise : goal) << nameOf(item);
     EXPECT_GE(letter.tolerance.refusal, below ? below->refusal : goal) << nameOf(item);
+    // Every try with room at the ends may be made running on too.
+    EXPECT_LE(letter.tolerance.praiseRunningOn, letter.tolerance.praise + 0.01f) << nameOf(item);
     reaching += std::min(letter.tolerance.praise, letter.tolerance.refusal) >= goal;
     figures.emplace_back(letter.tolerance, nameOf(item));
   }
@@ -636,11 +787,12 @@ TEST_P(MarkerLists, HoldEveryItemToItsGoal) {
   std::string worst;
   for (std::size_t i = 0; i < std::min<std::size_t>(10, figures.size()); ++i) {
     const auto& [tolerance, name] = figures[i];
-    worst += fmt::format("{}{} {:.1f}/{:.1f}", i > 0 ? ", " : "", name, tolerance.praise,
-                         tolerance.refusal);
+    worst += fmt::format("{}{} {:.1f}/{:.1f}/{:.1f}", i > 0 ? ", " : "", name, tolerance.praise,
+                         tolerance.praiseRunningOn, tolerance.refusal);
   }
-  fmt::print("{}: {} of {} reach the goal of {:.1f}; the ten worst, praise/refusal: {}\n",
-             listName(), reaching, figures.size(), goal, worst);
+  fmt::print(
+      "{}: {} of {} reach the goal of {:.1f}; the ten worst, praise/running on/refusal: {}\n",
+      listName(), reaching, figures.size(), goal, worst);
 }
 
 /// A stroke that spans more than a box and twice the goal but carries one marker, with why.
@@ -703,13 +855,12 @@ TEST(MarkerTolerance, ShowsABoxMovedThatFar) {
         moved.markers[marker].x += direction.x * moveBy;
         moved.markers[marker].y += direction.y * moveBy;
         Hand hand(marker);
-        const std::optional<Misjudged> wrong = misjudgedTry(moved, hand, 600, 60);
+        const std::optional<Misjudged> wrong = misjudgedTry(moved, hand, {600, 120, 60});
         if (!wrong) continue;
         const Tolerance after = toleranceOf(moved.strokes, moved.counts, moved.markers);
         const std::string what = fmt::format("box {} moved by ({:.1f}, {:.1f})", marker + 1,
                                              direction.x * moveBy, direction.y * moveBy);
-        EXPECT_LT(wrong->right ? after.praise : after.refusal,
-                  kShare * (wrong->right ? before.praise : before.refusal))
+        EXPECT_LT(figureOf(after, wrong->figure), kShare * figureOf(before, wrong->figure))
             << name << " on type " << static_cast<int>(type) << ", " << what << ": " << wrong->what;
         ++caught;
       }
@@ -738,22 +889,71 @@ TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformType) {
   }
 }
 
-TEST(MarkerPlaces, PraiseTheGuidesOwnFormOnEveryPlatformType) {
+/// Whether right tries that run on are sure to be praised near enough the guide at all. The
+/// phones' figures are those of one of them.
+bool mayRunOn(Item item, PlatformType type) {
+  static std::map<std::pair<bool, std::string>, bool> known;
+  const bool onPhones = type != Platform1024x768;
+  const auto key = std::pair{onPhones, nameOf(item)};
+  if (!known.contains(key)) {
+    const PlatformType list = onPhones ? Platform1136x640 : Platform1024x768;
+    known[key] = letterOf(item, list).tolerance.praiseRunningOn > 0;
+  }
+  return known[key];
+}
+
+/// The guide's own form, with each stroke written whole, begun all its room late and ended as much
+/// early, or run on by all of it at both ends.
+class GuidesOwnForm : public testing::TestWithParam<Ends> {};
+
+// Every item on every platform type, at every release timing. Running on is left out where the
+// item's figure for it is not above 0, for then even the guide may be refused; but the markers are
+// meant to stand where running on passes, so that is rare.
+TEST_P(GuidesOwnForm, IsPraisedOnEveryPlatformType) {
+  if (kSanitized && GetParam() == Ends::runningOn)
+    GTEST_SKIP() << "which items may run on is worked out in the release build";
+  constexpr std::array kReleases{Release::afterATick, Release::late, Release::twoLate};
+  constexpr int kTries = 21;
   Child child(0);
+  int items = 0;
+  int leftOut = 0;
+  std::string firstLeftOut;
   for (const PlatformType type : kPlatformTypes) {
     for (const Script script : kScripts) {
       for (const Item item : itemsOf(script)) {
         const Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
         const std::vector<Rect> markers = builtMarkers(item, type);
+        ++items;
+        if (GetParam() == Ends::runningOn && !mayRunOn(item, type)) {
+          if (++leftOut <= 10)
+            firstLeftOut += fmt::format(" {} on type {}", nameOf(item), static_cast<int>(type));
+          continue;
+        }
         int praised = 0;
-        for (int i = 0; i < 20; ++i)
-          praised +=
-              isPraised(child.write(strokes, rightWay(strokes.size())), markers, releaseOf(i));
-        EXPECT_EQ(praised, 20) << nameOf(item) << " on type " << static_cast<int>(type);
+        for (int i = 0; i < kTries; ++i) {
+          praised += isPraised(child.write(strokes, rightWay(strokes.size()), GetParam()), markers,
+                               kReleases[static_cast<std::size_t>(i) % kReleases.size()]);
+        }
+        EXPECT_EQ(praised, kTries) << nameOf(item) << " on type " << static_cast<int>(type);
       }
     }
   }
+  if (GetParam() == Ends::runningOn) {
+    EXPECT_LE(leftOut, items / 10);
+    fmt::print("running on, {} of {} left out, the first:{}\n", leftOut, items, firstLeftOut);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(MarkerPlaces, GuidesOwnForm,
+                         testing::Values(Ends::whole, Ends::room, Ends::runningOn),
+                         [](const auto& param) -> std::string {
+                           switch (param.param) {
+                             case Ends::whole: return "Whole";
+                             case Ends::room: return "BegunLateAndEndedEarly";
+                             case Ends::runningOn: return "RunOnAtBothEnds";
+                           }
+                           return "";
+                         });
 
 TEST(MarkerPlaces, PraiseNoMistakeInTheGuidesOwnFormOnEveryPlatformType) {
   Child child(0);
