@@ -591,9 +591,7 @@ TEST_P(Markers, LetUnsteadyWritingInTheGuidesShapeThrough) {
     PlatformType list;
     double percent;
   };
-  // む on the phones is sure to be praised only within 17.2 of the guide, less than this sway: see
-  // `kBelowTheGoal`.
-  constexpr std::array kRates{Rate{"ロ", Platform1024x768, 100}, Rate{"む", Platform1136x640, 90}};
+  constexpr std::array kRates{Rate{"ロ", Platform1024x768, 100}};
   Child child(kWobble);
   std::multimap<double, std::string> rates;
   for (const Item item : items()) {
@@ -754,15 +752,18 @@ struct BelowTheGoal {
   float refusal = 0;
 };
 
-// ロ on the pad: its last stroke ends under the end of the second, so the last marker can't stand
-// at its end; it must be passed before the stretch that may go unjudged there, and yet stand so
-// far beyond the stroke's middle that a try stopped there can't reach it.
-// む on the phones: the dot is 161 long and ends in a sharp hook, which the smoothing cuts into by
-// up to 7. Its second marker stands between the middle and the unjudged end, and serving the right
-// tries from the goal leaves it 16.5 clear of a try stopped half way.
+// マ on the pad: its second stroke is 192 long and runs down at a slant, so its two boxes stand
+// close. A right try may begin it 30 late and lift 30 early, and yet one that writes it backwards
+// must touch the second box first. No placing of the two within 40 of theirs, 4 apart, refuses it
+// farther from the guide.
+// む on the phones: the dot is 161 long and ends in a sharp hook. A right try may lift at 131, and
+// one stopped half way lifts at 80; the dot's second box must be entered by the first and never
+// touched by the second. Serving the right tries first leaves it 13.4 clear of the one stopped half
+// way; the best even share of the two, with both boxes anywhere within 30 of theirs, 3 apart, is
+// 15.3 and 16.4.
 const std::vector<BelowTheGoal> kBelowTheGoal{
-    {"ロ", Platform1024x768, 22.4f, 16.5f},
-    {"む", Platform1136x640, 17.1f, 16.4f},
+    {"マ", Platform1024x768, 22.6f, 21.6f},
+    {"む", Platform1136x640, 17.0f, 13.4f},
 };
 
 TEST_P(MarkerLists, HoldEveryItemToItsGoal) {
@@ -871,18 +872,23 @@ TEST(MarkerTolerance, ShowsABoxMovedThatFar) {
   }
 }
 
-/// The lists' own boxes, on all four platform types.
-TEST(MarkerPlaces, LieOnTheGuideOfEveryPlatformType) {
+/// The lists' own boxes, on all four platform types: each on its own stroke, where a try that
+/// begins it all its room late and ends it as much early still passes, not off one of its ends.
+TEST(MarkerPlaces, LieOnTheBodiesOfTheirStrokesOnEveryPlatformType) {
   for (const PlatformType type : kPlatformTypes) {
     for (const Script script : kScripts) {
       for (const Item item : itemsOf(script)) {
-        SCOPED_TRACE(fmt::format("{} on type {}", nameOf(item), static_cast<int>(type)));
         const Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
-        for (const Rect& marker : builtMarkers(item, type)) {
-          EXPECT_TRUE(std::ranges::any_of(strokes, [&](const Polyline& stroke) {
-            return std::ranges::any_of(Child::fine(stroke),
-                                       [&](Vec2 point) { return marker.contains(point); });
-          }));
+        const std::vector<Rect> markers = builtMarkers(item, type);
+        std::size_t marker = 0;
+        for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+          const Polyline body = Child::fine(strokes[stroke], Ends::room);
+          for (int i = 0; i < markerCountsOf(item, type, strokes)[stroke]; ++i, ++marker) {
+            EXPECT_TRUE(std::ranges::any_of(
+                body, [&](Vec2 point) { return markers.at(marker).contains(point); }))
+                << nameOf(item) << " on type " << static_cast<int>(type) << ", box " << marker + 1
+                << " on stroke " << stroke + 1;
+          }
         }
       }
     }
