@@ -185,9 +185,10 @@ Sight Letter::sightOf(const Rect& box, std::optional<std::size_t> ownStroke, Way
   return sight;
 }
 
-// Every right try has entered the marker by the end of a stroke if it has for each way of ending
-// it: by a touch down that came no later than this, by a stretch passed through from the stroke's
-// latest start, or by its lift; and before any of these it has touched nothing of the next marker.
+// By the end of a stroke, every right try has entered the marker if it had before the stroke, or if
+// wherever it may come down it comes down in the box, or if wherever it may lift it has passed
+// through the box since the stroke's latest start or lifts in it; each time before it can have
+// touched the next marker.
 std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& markers,
                                          Ends ends) const {
   const std::vector<SeenStroke>& strokes = this->strokes(ends);
