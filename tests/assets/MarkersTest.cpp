@@ -85,8 +85,9 @@ Letter letterOf(Item item, PlatformType type) {
 
 /// How many of the last touches of a stroke come too late for a drawing tick: the release's own,
 /// and at times the one before it too, as the tick runs at most once a frame and misses one frame
-/// in six. They are smoothed only when the finger lifts, with the rest of the curve, so the verdict
-/// must not depend on them.
+/// in six. They are smoothed only when the finger lifts, with the rest of the curve, which is the
+/// same however the ticks fall; judging the tries in each of these ways in turn shows a finish that
+/// loses or repeats a touch.
 enum class Release { afterATick, late, twoLate };
 
 /// One touch of the finger from down to up, judged as the scenes judge it: the moves are smoothed
@@ -158,25 +159,25 @@ Polyline lineOf(const Strokes& strokes, Move move) {
 }
 
 /// How far a right try may leave the ends of its strokes unwritten, or run on past them.
-enum class Ends {
+enum class Extent {
   whole,      ///< not at all
   room,       ///< each stroke begun up to its `endRoom` late and ended up to as much early
   runningOn,  ///< each also begun up to as much before its start and ended as far past its end
 };
 
-std::string_view nameOf(Ends ends) {
+std::string_view nameOf(Extent ends) {
   switch (ends) {
-    case Ends::whole: return "whole";
-    case Ends::room: return "with room at the ends";
-    case Ends::runningOn: return "running on";
+    case Extent::whole: return "whole";
+    case Extent::room: return "with room at the ends";
+    case Extent::runningOn: return "running on";
   }
   return "";
 }
 
 /// The line along which a try with such ends is written, and how far along it the line's own
 /// start lies.
-std::pair<Polyline, float> pathOf(const Polyline& line, Ends ends) {
-  if (ends != Ends::runningOn) return {line, 0};
+std::pair<Polyline, float> pathOf(const Polyline& line, Extent ends) {
+  if (ends != Extent::runningOn) return {line, 0};
   const float room = endRoom(lengthOf(line));
   return {runOn(line, room), room};
 }
@@ -210,7 +211,7 @@ class Walk {
 /// it to where it ends it without going back, at most `kFastestStep` apart. Within that the hand
 /// changes the letter's proportions, moves, turns and resizes each stroke, and sways, all at random
 /// and together; and it goes as far from the guide as it may, at one touch of every stroke or at
-/// all of them. It begins and ends each stroke anywhere that `Ends` allows, and often at the
+/// all of them. It begins and ends each stroke anywhere that `Extent` allows, and often at the
 /// farthest, or at the stroke's own ends.
 class Hand {
  public:
@@ -246,14 +247,14 @@ class Hand {
 
   /// Stroke `index` of the letter, written along `line`: the stroke itself, or the stroke reversed
   /// or cut short, for a mistake. It begins and ends where `ends` allows.
-  Gesture write(std::size_t index, const Polyline& line, float reach, Ends ends = Ends::whole) {
+  Gesture write(std::size_t index, const Polyline& line, float reach, Extent ends = Extent::whole) {
     const auto [path, start] = pathOf(line, ends);
     const Walk walk(path);
     // How far in from the ends of the path the try may begin and end. Running on, the path is
     // longer by the room at each end, so the stroke's own ends lie half way.
-    const float room = ends == Ends::whole ? 0 : endRoom(lengthOf(line));
+    const float room = ends == Extent::whole ? 0 : endRoom(lengthOf(line));
     const std::vector<float> marks =
-        ends == Ends::runningOn ? std::vector{0.0f, room, 2 * room} : std::vector{0.0f, room};
+        ends == Extent::runningOn ? std::vector{0.0f, room, 2 * room} : std::vector{0.0f, room};
     const auto [late, early] = inFromTheEnds(marks);
     Gesture gesture{{}, touchesAlong(late, walk.length() - early)};
 
@@ -282,7 +283,7 @@ class Hand {
   }
 
   std::vector<Polyline> write(const Strokes& strokes, const Way& way, float reach,
-                              Ends ends = Ends::whole) {
+                              Extent ends = Extent::whole) {
     std::vector<Polyline> touches;
     for (const Move move : way)
       touches.push_back(write(move.stroke, lineOf(strokes, move), reach, ends).touches);
@@ -333,9 +334,9 @@ class Hand {
   }
 
   /// How far along its path each touch's point of the guide lies, from `from` to `to`. Half the
-  /// time the finger goes at its fastest, and then half the time it ends on a whole step, for the
-  /// end of a stroke is seen least then. Otherwise it goes at a steady pace, or an uneven one that
-  /// lingers now and then.
+  /// time the finger goes at its fastest, and then half the time it ends on a whole step, so that
+  /// its last touches too are as far apart as they may be. Otherwise it goes at a steady pace, or
+  /// an uneven one that lingers now and then.
   std::vector<float> touchesAlong(float from, float to) {
     const int pace = random_.below(4);
     const float steady = between(1, kFastestStep);
@@ -372,17 +373,17 @@ class Child {
  public:
   explicit Child(float wobble) : wobble_(wobble) {}
 
-  std::vector<Polyline> write(const Strokes& strokes, const Way& way, Ends ends = Ends::whole) {
+  std::vector<Polyline> write(const Strokes& strokes, const Way& way, Extent ends = Extent::whole) {
     std::vector<Polyline> touches;
     for (const Move move : way) touches.push_back(touchesAlong(fine(lineOf(strokes, move), ends)));
     return touches;
   }
 
   /// The stroke with points one unit apart, as far as she writes it.
-  static Polyline fine(const Polyline& stroke, Ends ends = Ends::whole) {
+  static Polyline fine(const Polyline& stroke, Extent ends = Extent::whole) {
     const Polyline path = pathOf(stroke, ends).first;
     const float length = lengthOf(path);
-    const float room = ends == Ends::room ? endRoom(length) : 0;
+    const float room = ends == Extent::room ? endRoom(length) : 0;
     return stretchOf(path, room, length - room, 1);
   }
 
@@ -425,7 +426,7 @@ class Child {
 /// try can pass at all is unbounded.
 constexpr float kFarthestReach = 500;
 
-/// Half the tries are released two touches late, as that sees least of their last strokes.
+/// The tries are released right after a drawing tick, or one or two touches later, in turn.
 Release releaseOf(int tryNumber) {
   constexpr std::array kInTurn{Release::twoLate, Release::late, Release::twoLate,
                                Release::afterATick};
@@ -476,8 +477,8 @@ std::optional<Misjudged> misjudgedTry(const Letter& letter, Hand& hand, Tries tr
   };
   const Way right = rightWay(letter.strokes.size());
   for (const auto& [figure, ends, count] :
-       {std::tuple{Figure::praise, Ends::room, tries.right},
-        {Figure::praiseRunningOn, Ends::runningOn, tries.runningOn}}) {
+       {std::tuple{Figure::praise, Extent::room, tries.right},
+        {Figure::praiseRunningOn, Extent::runningOn, tries.runningOn}}) {
     const float reach = within(figure);
     // A figure of 0 or less promises nothing.
     for (int i = 0; reach > 0 && i < count; ++i) {
@@ -509,7 +510,7 @@ TEST(SimulatedHands, KeepWithinTheirReachAndGoAsFarAsItAllows) {
   constexpr float kRounding = 1e-3f;  // of the distances along a stroke
   const auto near = [](float a, float b) { return std::abs(a - b) <= kRounding; };
   const Strokes strokes = shownStrokes(strokeSet, itemNamed("あ"), Platform1024x768).strokes;
-  for (const Ends ends : {Ends::whole, Ends::room, Ends::runningOn}) {
+  for (const Extent ends : {Extent::whole, Extent::room, Extent::runningOn}) {
     SCOPED_TRACE(nameOf(ends));
     Hand hand(1);
     int gestures = 0;
@@ -523,8 +524,8 @@ TEST(SimulatedHands, KeepWithinTheirReachAndGoAsFarAsItAllows) {
       for (std::size_t index = 0; index < strokes.size(); ++index) {
         const Polyline& line = strokes[index];
         const float length = lengthOf(line);
-        const float room = ends == Ends::whole ? 0 : endRoom(length);
-        const float before = ends == Ends::runningOn ? room : 0;
+        const float room = ends == Extent::whole ? 0 : endRoom(length);
+        const float before = ends == Extent::runningOn ? room : 0;
         const auto [touches, along] = hand.write(index, line, kReach, ends);
         const Polyline path = pathOf(line, ends).first;
         const Walk walk(path);
@@ -557,7 +558,7 @@ TEST(SimulatedHands, KeepWithinTheirReachAndGoAsFarAsItAllows) {
     EXPECT_GT(least, gestures / 10);
     EXPECT_GT(whole, gestures / 10);
     EXPECT_GT(most, gestures / 10);
-    if (ends == Ends::whole) {
+    if (ends == Extent::whole) {
       EXPECT_EQ(whole, gestures);
     }
   }
@@ -882,7 +883,7 @@ TEST(MarkerPlaces, LieOnTheBodiesOfTheirStrokesOnEveryPlatformType) {
         const std::vector<Rect> markers = builtMarkers(item, type);
         std::size_t marker = 0;
         for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
-          const Polyline body = Child::fine(strokes[stroke], Ends::room);
+          const Polyline body = Child::fine(strokes[stroke], Extent::room);
           for (int i = 0; i < markerCountsOf(item, type, strokes)[stroke]; ++i, ++marker) {
             EXPECT_TRUE(std::ranges::any_of(
                 body, [&](Vec2 point) { return markers.at(marker).contains(point); }))
@@ -910,13 +911,13 @@ bool mayRunOn(Item item, PlatformType type) {
 
 /// The guide's own form, with each stroke written whole, begun all its room late and ended as much
 /// early, or run on by all of it at both ends.
-class GuidesOwnForm : public testing::TestWithParam<Ends> {};
+class GuidesOwnForm : public testing::TestWithParam<Extent> {};
 
 // Every item on every platform type, at every release timing. Running on is left out where the
 // item's figure for it is not above 0, for then even the guide may be refused; but the markers are
 // meant to stand where running on passes, so that is rare.
 TEST_P(GuidesOwnForm, IsPraisedOnEveryPlatformType) {
-  if (kSanitized && GetParam() == Ends::runningOn)
+  if (kSanitized && GetParam() == Extent::runningOn)
     GTEST_SKIP() << "which items may run on is worked out in the release build";
   constexpr std::array kReleases{Release::afterATick, Release::late, Release::twoLate};
   constexpr int kTries = 21;
@@ -930,7 +931,7 @@ TEST_P(GuidesOwnForm, IsPraisedOnEveryPlatformType) {
         const Strokes strokes = shownStrokes(strokeSet, item, type).strokes;
         const std::vector<Rect> markers = builtMarkers(item, type);
         ++items;
-        if (GetParam() == Ends::runningOn && !mayRunOn(item, type)) {
+        if (GetParam() == Extent::runningOn && !mayRunOn(item, type)) {
           if (++leftOut <= 10)
             firstLeftOut += fmt::format(" {} on type {}", nameOf(item), static_cast<int>(type));
           continue;
@@ -944,19 +945,19 @@ TEST_P(GuidesOwnForm, IsPraisedOnEveryPlatformType) {
       }
     }
   }
-  if (GetParam() == Ends::runningOn) {
+  if (GetParam() == Extent::runningOn) {
     EXPECT_LE(leftOut, items / 10);
     fmt::print("running on, {} of {} left out, the first:{}\n", leftOut, items, firstLeftOut);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(MarkerPlaces, GuidesOwnForm,
-                         testing::Values(Ends::whole, Ends::room, Ends::runningOn),
+                         testing::Values(Extent::whole, Extent::room, Extent::runningOn),
                          [](const auto& param) -> std::string {
                            switch (param.param) {
-                             case Ends::whole: return "Whole";
-                             case Ends::room: return "BegunLateAndEndedEarly";
-                             case Ends::runningOn: return "RunOnAtBothEnds";
+                             case Extent::whole: return "Whole";
+                             case Extent::room: return "BegunLateAndEndedEarly";
+                             case Extent::runningOn: return "RunOnAtBothEnds";
                            }
                            return "";
                          });

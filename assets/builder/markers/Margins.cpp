@@ -203,13 +203,22 @@ std::vector<float> Letter::praiseMargins(const std::vector<const Sight*>& marker
       float byAnyStart = kInfinite;
       float passedThrough = -kInfinite;
       float byAnyEnd = kInfinite;
+      float downOrUpBefore = -kInfinite;
       for (std::size_t i = 0; i < stroke.points.size(); ++i, ++point) {
         if (next) untouchedSoFar = std::min(untouchedSoFar, next->touched[0][point]);
         const float downOrUp = std::min(sight.downOrUp[point], untouchedSoFar);
         if (i <= stroke.lastStart) byAnyStart = std::min(byAnyStart, downOrUp);
+        // A lift between the point before and this one has passed through what the point before
+        // has, and lies at least as deep in the box as the shallower of the two.
+        if (i > stroke.firstEnd) {
+          byAnyEnd =
+              std::min(byAnyEnd, std::max(passedThrough, std::min(downOrUpBefore, downOrUp)));
+        }
         passedThrough = std::max(passedThrough, std::min(sight.entered[0][point], untouchedSoFar));
-        if (i >= stroke.firstEnd) byAnyEnd = std::min(byAnyEnd, std::max(passedThrough, downOrUp));
+        downOrUpBefore = downOrUp;
       }
+      // A lift at the stroke's very end.
+      byAnyEnd = std::min(byAnyEnd, std::max(passedThrough, downOrUpBefore));
       entered = std::max({entered, byAnyStart, byAnyEnd});
     }
     praise.push_back(entered);

@@ -47,9 +47,11 @@ std::vector<const Sight*> inOrder(const std::vector<Sight>& sights);
 /// entered by every right try, and before it the next marker is touched by none. Each wrong way is
 /// refused by every try: two markers are not first touched in their order.
 struct Margins {
-  std::vector<float> praise;     ///< by marker
-  std::vector<float> refusal;    ///< by wrong way
-  std::vector<float> runningOn;  ///< by marker, the praise of right tries that may run on
+  std::vector<float> praise;   ///< by marker
+  std::vector<float> refusal;  ///< by wrong way
+  /// By marker, the praise of right tries that may run on. It comes of sights taken with
+  /// `Ends::runningOn`, so `marginsOf` leaves it empty.
+  std::vector<float> runningOn;
 
   float praiseTolerance() const;
   float refusalTolerance() const;
