@@ -248,6 +248,11 @@ class Search {
       }
       margins.refusal.push_back(Letter::refusalOf(pairs[way]));
     }
+    // Running on only decides between places level on praise and refusal, so a place already
+    // behind on refusal needs no sight of it.
+    if (sorted(margins.praise, goal_) == best_.praise &&
+        Score::isLarger(best_.refusal, sorted(margins.refusal, goal_)))
+      return false;
     std::vector<const Sight*> runningOn = inOrder(runningOn_);
     Sight runningOnHere = runningOnSight(box, slot);
     runningOn[slot] = &runningOnHere;
